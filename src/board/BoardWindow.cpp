@@ -1,0 +1,179 @@
+#include "board/BoardWindow.h"
+
+#include <algorithm>
+
+#include "shell/Helpers.h"
+
+namespace kelvory {
+
+const Cell& BoardWindow::Prototype(int index) const
+{
+    static const Cell none{};
+    if (index < 0 || index >= static_cast<int>(prototypes_.size()) || !IsCatalogueIndex(index))
+        return none;
+    return prototypes_[static_cast<std::size_t>(index)];
+}
+
+void BoardWindow::LoadPrototypes(const GameState& gs)
+{
+    for (int index = 0; index < static_cast<int>(prototypes_.size()); ++index)
+        prototypes_[static_cast<std::size_t>(index)] =
+            IsCatalogueIndex(index) ? ItemPrototype(index, kind_, gs) : Cell{};
+}
+
+void BoardWindow::PaintTexture(int row, int column)
+{
+    texture_[Position(row, column) - 1] = true;
+}
+
+void BoardWindow::ClearTexture()
+{
+    texture_.fill(false);
+    NotifyBoardChanged();
+}
+
+void BoardWindow::AddObserver(CellObserver* observer)
+{
+    observers_.push_back(observer);
+}
+
+void BoardWindow::RemoveObserver(CellObserver* observer)
+{
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+void BoardWindow::NotifyBeforeChange(int row, int column, int index)
+{
+    for (CellObserver* observer : observers_)
+        observer->BeforeCellChange(row, column, index);
+}
+
+void BoardWindow::NotifyCellChanged(int row, int column)
+{
+    for (CellObserver* observer : observers_)
+        observer->CellChanged(row, column);
+}
+
+void BoardWindow::NotifyBoardChanged()
+{
+    for (CellObserver* observer : observers_)
+        observer->BoardChanged();
+}
+
+void CopyCellLook(GameState& gs, Cell& cell, const Cell& prototype)
+{
+    cell.Caption = prototype.Caption;
+    cell.BackStyle = prototype.BackStyle;
+    cell.ForeColor = prototype.ForeColor;
+    cell.BackColor = prototype.Tag == 'a' ? gs.OpenSpaceColour : prototype.BackColor;
+    const bool editorFrame = gs.RunMode == RunModeEditor && (prototype.Tag == 'b' || prototype.Tag == 'c');
+    cell.BorderStyle = (prototype.Tag == 'e' || editorFrame) ? 1 : gs.GridBorder;
+    cell.Bold = prototype.Bold;
+    cell.Tag = prototype.Tag;
+    if (gs.RunMode == RunModeEditor && gs.CopyToolTipOnce) {
+        cell.ToolTipText = prototype.ToolTipText;
+        gs.CopyToolTipOnce = false;
+    }
+}
+
+void CreateBoardCells(GameState& gs, BoardWindow& window)
+{
+    const Cell& openSpace = window.Prototype(1);
+    for (int row = 1; row <= BoardRows; ++row)
+        for (int column = 1; column <= BoardColumns; ++column) {
+            Cell& cell = window.At(row, column);
+            cell = Cell{};
+            CopyCellLook(gs, cell, openSpace);
+        }
+    window.NotifyBoardChanged();
+}
+
+Cell& CellAt(GameState& gs, int row, int column)
+{
+    return ActiveBoardWindow(gs)->At(row, column);
+}
+
+char SetCell(GameState& gs, int row, int column)
+{
+    BoardWindow& window = *ActiveBoardWindow(gs);
+    window.NotifyBeforeChange(row, column, gs.CurrentItem);
+    Cell& cell = window.At(row, column);
+    const Cell& prototype = window.Prototype(gs.CurrentItem);
+
+    if (gs.CurrentItem == 31) {
+        // There is never more than one technician.
+        if (gs.PlayerRow > 0 && gs.PlayerCol >= 1) {
+            const int oldRow = gs.PlayerRow;
+            const int oldColumn = gs.PlayerCol;
+            window.NotifyBeforeChange(oldRow, oldColumn, gs.CurrentItem);
+            CopyCellLook(gs, window.At(oldRow, oldColumn), window.Prototype(1));
+            if (!gs.BoardLoading)
+                window.NotifyCellChanged(oldRow, oldColumn);
+        }
+        gs.PlayerRow = static_cast<std::int16_t>(row);
+        gs.PlayerCol = static_cast<std::int16_t>(column);
+    } else if (cell.Caption == GlyphTechnician) {
+        gs.PlayerRow = 0;
+        gs.PlayerCol = 0;
+    }
+
+    CopyCellLook(gs, cell, prototype);
+    if (!gs.BoardLoading)
+        window.NotifyCellChanged(row, column);
+    gs.LevelModified = true;
+    return cell.Tag;
+}
+
+void SetBoardIndex(GameState& gs, int row, int column, int index)
+{
+    gs.BoardIndex[static_cast<std::size_t>((row - 1) * BoardColumns + column)] = static_cast<std::int16_t>(index);
+}
+
+void GiveFrozenLook(GameState& gs, int row, int column)
+{
+    BoardWindow& window = *ActiveBoardWindow(gs);
+    Cell& cell = window.At(row, column);
+    cell.ForeColor = gs.FrozenColour;
+    cell.BorderStyle = 0;
+    cell.BackStyle = BackStyleTransparent;
+    if (!gs.BoardLoading)
+        window.NotifyCellChanged(row, column);
+}
+
+bool IsFrozen(const GameState& gs, const Cell& cell)
+{
+    return cell.ForeColor == gs.FrozenColour;
+}
+
+void ApplyGrid(GameState& gs)
+{
+    BoardWindow& window = *ActiveBoardWindow(gs);
+    for (int row = 1; row <= BoardRows; ++row)
+        for (int column = 1; column <= BoardColumns; ++column) {
+            Cell& cell = window.At(row, column);
+            const bool keepsFrame =
+                cell.Tag == 'e' || (gs.RunMode == RunModeEditor && (cell.Tag == 'b' || cell.Tag == 'c'));
+            if (!keepsFrame)
+                cell.BorderStyle = gs.GridBorder;
+        }
+    window.NotifyBoardChanged();
+}
+
+void ApplyGridIfOn(GameState& gs)
+{
+    if (gs.GridBorder == 1)
+        ApplyGrid(gs);
+}
+
+void ClearLevelInfo(GameState& gs)
+{
+    gs.LoadedFileName.clear();
+    gs.LevelHint.clear();
+    gs.LevelAuthor.clear();
+    gs.LevelTitle.clear();
+    gs.PlayerRow = 0;
+    gs.PlayerCol = 0;
+    gs.LevelModified = false;
+}
+
+} // namespace kelvory

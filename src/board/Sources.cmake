@@ -1,0 +1,6 @@
+set(CORE_BOARD_SOURCES
+  board/BoardWindow.cpp
+  board/ItemCatalogue.cpp
+)
+set(GUI_BOARD_SOURCES
+)

@@ -1,0 +1,4 @@
+set(CORE_GAME_SOURCES
+)
+set(GUI_GAME_SOURCES
+)

@@ -1,0 +1,98 @@
+// The program-wide state record: one instance, created by the program (or a
+// test), handed by reference to everything that needs it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kelvory {
+
+class Platform;
+class SettingsStore;
+class BoardWindow;
+
+using Colour = std::uint32_t;
+
+// Colours are r + 256*g + 65536*b, as the level rules compare them.
+constexpr Colour RGB(int r, int g, int b)
+{
+    return static_cast<Colour>(r) + 256u * static_cast<Colour>(g) + 65536u * static_cast<Colour>(b);
+}
+
+constexpr std::int16_t RunModeEditor = 6;
+constexpr std::int16_t RunModeGame = 7;
+
+struct GameState {
+    // Services the procedures reach the outside world through (not state).
+    Platform* platform = nullptr;
+    SettingsStore* settings = nullptr;
+
+    // Run mode and windows.
+    std::int16_t RunMode = 0;
+    BoardWindow* EditorWindow = nullptr;
+    BoardWindow* GameWindow = nullptr;
+    bool FromIntro = false;
+    std::string SettingsSection;
+    std::string NewLine;
+    std::int16_t IntroPage = 0;
+
+    // Settings taken over by the global initialisation.
+    std::string LevelFolder;
+    std::int16_t UndoLimit = 10;
+    std::string PickUpKey = "X";
+    std::string LastCompleted;
+    bool SaveLockOption = false;
+    std::array<std::string, 4> SkillNames{};
+    std::array<std::string, 4> SkillColours{};
+    std::int16_t SkillFilterIndex = 999;
+
+    // Colours.
+    Colour OpenSpaceColour = RGB(255, 224, 192);
+    Colour FrozenColour = RGB(0, 0, 128);
+    std::int16_t GridBorder = 0;
+
+    // Level and board.
+    std::string LevelTitle;
+    std::string LevelAuthor;
+    std::string LevelHint;
+    std::int16_t SkillLevel = 0;
+    std::int16_t LevelNumber = 0;
+    std::string LevelFileName;
+    std::string LoadedFileName;
+    std::string LevelStateLine;
+    std::array<std::string, 26> QandA{};
+    std::int16_t QandACount = 0;
+    bool LevelLocked = false;
+    bool LevelModified = false;
+    bool CopyToolTipOnce = false;
+    bool BoardLoading = false;
+    std::array<std::int16_t, 301> BoardIndex{};
+    std::int16_t CurrentItem = 1;
+
+    // Editor.
+    std::int16_t FillAnchorRow = 0;
+    std::int16_t FillAnchorCol = 0;
+    std::int16_t InfoDialogMode = 0;
+    std::string GateText;
+
+    // Game.
+    std::int16_t PlayerRow = 0;
+    std::int16_t PlayerCol = 0;
+    bool Carrying = false;
+    std::string Facing = "e";
+    std::int16_t TargetRow = 0;
+    std::int32_t ChangeCount = -1;
+    std::int16_t UndoIndex = 0;
+    std::int16_t UndoBase = 0;
+    std::array<std::string, 101> UndoChanges{};
+    std::array<std::string, 101> UndoStates{};
+    bool LevelTouched = false;
+    bool RecordingOn = false;
+    bool PlaybackActive = false;
+    std::string KeystrokeBuffer;
+    std::string PlaybackKeys;
+    std::int16_t PlaybackPos = 0;
+};
+
+} // namespace kelvory

@@ -1,0 +1,21 @@
+#include "shell/Platform.h"
+
+namespace kelvory {
+
+void Platform::Pause(double seconds)
+{
+    ShowPaintedChanges();
+    const double start = SecondsSinceMidnight();
+    for (;;) {
+        double elapsed = SecondsSinceMidnight() - start;
+        // The clock restarts at midnight; a wait across it still ends on time.
+        if (elapsed < 0)
+            elapsed += 86400.0;
+        if (elapsed >= seconds)
+            return;
+        const double left = seconds - elapsed;
+        Doze(left < 0.005 ? left : 0.005);
+    }
+}
+
+} // namespace kelvory

@@ -1,0 +1,19 @@
+// The first steps of a run: the intro's state, Play Game / Level Editor's
+// global initialisation and the level-folder choice.
+#pragma once
+
+#include "shell/GameState.h"
+
+namespace kelvory {
+
+// What the intro window sets up when it loads.
+void IntroLoad(GameState& gs);
+// Play Game (RunModeGame) or Level Editor (RunModeEditor), before the board
+// window is created.
+void PrepareRunMode(GameState& gs, std::int16_t runMode);
+
+void GlobalInit(GameState& gs);
+bool CheckLevelFolder(GameState& gs);
+void AskLevelFolder(GameState& gs);
+
+} // namespace kelvory

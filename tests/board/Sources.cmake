@@ -1,0 +1,3 @@
+set(TEST_BOARD_SOURCES
+  board/BoardWindowTest.cpp
+)

@@ -1,0 +1,3 @@
+set(TEST_GUI_SOURCES
+  gui/GuiTestMain.cpp
+)

@@ -1,0 +1,3 @@
+set(TEST_SHELL_SOURCES
+  shell/SettingsTest.cpp
+)

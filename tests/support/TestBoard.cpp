@@ -1,0 +1,59 @@
+#include "support/TestBoard.h"
+
+#include <random>
+
+namespace kelvory::test {
+
+TempFolder::TempFolder()
+{
+    std::random_device device;
+    path_ = std::filesystem::temp_directory_path() / ("kelvory-test-" + std::to_string(device()));
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+TestSession::TestSession(std::int16_t runMode, BoardKind kind) : window(kind)
+{
+    gs.platform = &platform;
+    gs.settings = &settings;
+    IntroLoad(gs);
+    gs.RunMode = runMode;
+    if (runMode == RunModeEditor)
+        gs.EditorWindow = &window;
+    else
+        gs.GameWindow = &window;
+    window.LoadPrototypes(gs);
+    CreateBoardCells(gs, window);
+}
+
+void TestSession::Paint(int row, int column, char code)
+{
+    const bool frozen = code == 'D' || code == 'E';
+    char item = code;
+    if (code == '.')
+        item = CodeOpenSpace;
+    else if (code == '@')
+        item = CodeTechnician;
+    else if (code == '?')
+        item = CodePasswordGate;
+    else if (frozen)
+        item = static_cast<char>(code - 'A' + 'a');
+    gs.CurrentItem = ItemIndex(item);
+    SetCell(gs, row, column);
+    if (frozen)
+        GiveFrozenLook(gs, row, column);
+}
+
+void TestSession::PaintBoard(const char* const rows[15])
+{
+    for (int row = 1; row <= BoardRows; ++row)
+        for (int column = 1; column <= BoardColumns; ++column)
+            Paint(row, column, rows[row - 1][column - 1]);
+}
+
+} // namespace kelvory::test

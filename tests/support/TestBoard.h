@@ -1,0 +1,47 @@
+// A GameState with a scripted platform, an in-memory settings store and a
+// game board window: what most core tests start from.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "board/BoardWindow.h"
+#include "shell/GameState.h"
+#include "shell/ScriptedPlatform.h"
+#include "shell/Settings.h"
+#include "shell/Startup.h"
+
+namespace kelvory::test {
+
+// A fresh folder below the system's temporary folder, removed at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+    std::string Str() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct TestSession {
+    explicit TestSession(std::int16_t runMode = RunModeGame, BoardKind kind = BoardKind::Game);
+
+    ScriptedPlatform platform;
+    MemorySettingsStore settings;
+    GameState gs;
+    BoardWindow window;
+
+    // Paints (row, column) with the item of the code, as the game would.
+    void Paint(int row, int column, char code);
+    // Paints a whole board from 15 strings of 20 characters in the notation
+    // of the headless tool: '.' open, '@' technician, '?' gate, 'D'/'E'
+    // frozen copy / computer, other letters the code itself.
+    void PaintBoard(const char* const rows[15]);
+    char CodeAt(int row, int column) { return window.At(row, column).Tag; }
+};
+
+} // namespace kelvory::test
