@@ -2,5 +2,3 @@ set(CORE_BOARD_SOURCES
   board/BoardWindow.cpp
   board/ItemCatalogue.cpp
 )
-set(GUI_BOARD_SOURCES
-)

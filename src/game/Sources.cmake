@@ -1,4 +1,2 @@
 set(CORE_GAME_SOURCES
 )
-set(GUI_GAME_SOURCES
-)

@@ -6,5 +6,3 @@ set(CORE_SHELL_SOURCES
   shell/Startup.cpp
   shell/TextEncoding.cpp
 )
-set(GUI_SHELL_SOURCES
-)

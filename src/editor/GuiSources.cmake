@@ -1,0 +1,2 @@
+set(GUI_EDITOR_SOURCES
+)

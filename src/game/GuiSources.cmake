@@ -1,0 +1,2 @@
+set(GUI_GAME_SOURCES
+)

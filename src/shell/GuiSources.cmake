@@ -1,0 +1,2 @@
+set(GUI_SHELL_SOURCES
+)
