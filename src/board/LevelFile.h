@@ -29,6 +29,20 @@ std::string ScrambleLine(const std::string& text, bool encode);
 // Parses the bytes of a level file. On failure returns false and sets
 // problem to what is wrong (without the file's name).
 bool ParseLevelFile(const std::string& bytes, LevelFileContent& content, std::string& problem);
+
+// Why a parse failed. Unreadable: the header names no known version.
+// NoBoard: the code line is empty (the reader refuses it without a word).
+// Damaged: anything else the reader cannot use.
+enum class LevelFileFault { None, Unreadable, NoBoard, Damaged };
+// ParseLevelFile with the kind of failure. problem completes a sentence
+// that starts with the file's name: "is damaged: its code line holds 120
+// cells instead of 300", "is not readable by this version of the game level
+// loader". content is only changed on success.
+LevelFileFault ExamineLevelFile(const std::string& bytes, LevelFileContent& content, std::string& problem);
+
+// Every character below 32 (line breaks, tabs, other control characters)
+// becomes a blank: what a scrambled text line can hold.
+std::string LevelTextForFile(const std::string& text);
 // The bytes of a level file. Fails (with problem) when a text cannot be
 // stored; nothing is written then.
 bool SerializeLevelFile(const LevelFileContent& content, std::string& bytes, std::string& problem);
