@@ -1,2 +1,12 @@
 set(CORE_GAME_SOURCES
+  game/Carrying.cpp
+  game/Game.cpp
+  game/Gates.cpp
+  game/Gravity.cpp
+  game/Progression.cpp
+  game/Recording.cpp
+  game/ScriptedGameView.cpp
+  game/TouchingRules.cpp
+  game/Turn.cpp
+  game/Undo.cpp
 )

@@ -1,2 +1,3 @@
 set(TEST_GAME_SOURCES
+  game/TurnTest.cpp
 )

@@ -1,0 +1,184 @@
+#include "game/Game.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "board/LevelFile.h"
+#include "shell/Helpers.h"
+#include "shell/Platform.h"
+#include "shell/Settings.h"
+
+namespace kelvory {
+
+std::string LevelFileNameOf(int levelNumber, const std::string& extension)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%04d", levelNumber);
+    return LevelFilePrefix() + digits + extension;
+}
+
+namespace {
+
+// The number a text begins with (leading blanks skipped), 0 when none.
+long LeadingNumber(const std::string& text)
+{
+    return std::strtol(text.c_str(), nullptr, 10);
+}
+
+std::string TrimRight(std::string text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+Game::Game(GameState& gs, GameView& view) : gs_(gs), view_(view)
+{
+    gs_.CurrentItem = 1;
+    window_.LoadPrototypes(gs_);
+    gs_.GameWindow = &window_;
+    CreateBoardCells(gs_, window_);
+    ClearLevelInfo(gs_);
+    gs_.LevelNumber = 0;
+    LevelState = 0;
+    gs_.UndoBase = 0;
+    gs_.UndoIndex = 0;
+    ResetBlueScreen();
+    window_.AddObserver(this);
+}
+
+Game::~Game()
+{
+    window_.RemoveObserver(this);
+    if (gs_.GameWindow == &window_)
+        gs_.GameWindow = nullptr;
+}
+
+void Game::BeforeCellChange(int row, int column, int index)
+{
+    RecordCellChange(row, column, index);
+}
+
+void Game::Paint(int row, int column, int index)
+{
+    gs_.CurrentItem = static_cast<std::int16_t>(index);
+    SetCell(gs_, row, column);
+}
+
+void Game::Activate()
+{
+    if (gs_.FromIntro) {
+        ResumePending = true;
+        NextLevel();
+    }
+    gs_.FromIntro = false;
+}
+
+void Game::KeyDown(int keyCode, int shift)
+{
+    bool pass = true;
+    if (gs_.PlaybackPos > 0 && keyCode != 75 && keyCode != 32)
+        pass = AskExitPlayback();
+    if (pass)
+        RunTurn(keyCode, shift);
+}
+
+void Game::KeyPress(int charCode)
+{
+    if (BlueScreenShown)
+        return;
+    const char key = static_cast<char>(std::tolower(charCode & 0xFF));
+    if (gs_.PlaybackPos != 0 && key != ' ')
+        return;
+    switch (key) {
+    case 'l': LoadChosenLevel(); break;
+    case 'q': QuitGame(); break;
+    case 'r': RestartLevel(); break;
+    case 'u': Undo(); break;
+    case 'n': NextLevel(); break;
+    case 'p': PreviousLevel(); break;
+    case '?': view_.ShowHelp(); break;
+    // Saved games, recording and playback are not part of this window yet.
+    case 's':
+    case 'e':
+    case 'c':
+    case 'k': Beep(gs_); break;
+    case ' ':
+        if (gs_.PlaybackPos > 0)
+            Beep(gs_);
+        break;
+    default: break; // swallowed
+    }
+}
+
+void Game::LoadLevelIntoWindow()
+{
+    const std::int16_t oldNumber = gs_.LevelNumber;
+    const std::string& name = gs_.LevelFileName;
+    const std::string digits = name.size() > 4 ? name.substr(4, 4) : std::string();
+    gs_.LevelNumber = static_cast<std::int16_t>(LeadingNumber(digits));
+    view_.ShowPlayerPicture(false);
+    ReadLevelFile(gs_);
+    view_.ShowPlayerPicture(true);
+    if (!gs_.LevelStateLine.empty()) {
+        view_.SetCaption("Level #" + std::to_string(gs_.LevelNumber) + " by " + gs_.LevelAuthor + ":  " +
+                         gs_.LevelTitle);
+        ResetTurnState();
+    } else {
+        gs_.LevelNumber = oldNumber;
+    }
+}
+
+void Game::StartLevel()
+{
+    window_.ClearTexture();
+    view_.ClearWindowPicture();
+    Moves = 0;
+    CheckCount = 0;
+    FallCount = 0;
+    for (int row = 1; row <= BoardRows; ++row)
+        for (int column = 1; column <= BoardColumns; ++column) {
+            const bool ok = ApplyInteractions(row, column);
+            const char code = CodeAt(row, column);
+            if (ok && (IsMovable(code) || code == CodeTechnician))
+                AppendFall(row, column);
+            Settle();
+            SetBoardIndex(gs_, row, column, ItemIndex(CodeAt(row, column)));
+            if (code == 'b' || code == 'c') {
+                window_.At(row, column).BackStyle = BackStyleTransparent;
+                window_.PaintTexture(row, column);
+            }
+        }
+    // The loop writes each entry right after its own cell settled, but a
+    // stack falling together or a rule chain reaching back changes cells
+    // already visited: bring every entry in step with the board.
+    for (int row = 1; row <= BoardRows; ++row)
+        for (int column = 1; column <= BoardColumns; ++column)
+            SetBoardIndex(gs_, row, column, ItemIndex(CodeAt(row, column)));
+
+    const std::size_t skill = gs_.SkillLevel >= 0 && gs_.SkillLevel <= 3 ? static_cast<std::size_t>(gs_.SkillLevel) : 0;
+    view_.SetPhone(static_cast<Colour>(LeadingNumber(gs_.SkillColours[skill])),
+                   "Technical Support Hotline for " + TrimRight(gs_.SkillNames[skill]) + " Levels.");
+    FaceDirection("e");
+    ShowCounters();
+}
+
+void Game::ShowCounters()
+{
+    view_.ShowCounters(BoxedCount + FrozenCount, WindowsCount, DisketteCount, Moves);
+    view_.PlacePlayerPicture(gs_.PlayerRow, gs_.PlayerCol);
+}
+
+void Game::FaceDirection(const std::string& letter)
+{
+    gs_.Facing = letter;
+    view_.SetPlayerFacing(letter == "e");
+    // A board without a technician has no cell to repaint.
+    if (HasTechnician())
+        Paint(gs_.PlayerRow, gs_.PlayerCol, 31);
+}
+
+} // namespace kelvory

@@ -1,0 +1,156 @@
+// The game window's rules: level start, the move turn, carrying, gravity,
+// the touching rules, winning and losing, undo and password gates. The Qt
+// window (or the headless tool) owns one Game and forwards its keys to it;
+// everything shown goes through GameView and the Platform.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/BoardWindow.h"
+#include "game/GameView.h"
+#include "shell/GameState.h"
+
+namespace kelvory {
+
+struct CellPosition {
+    int row = 0;
+    int column = 0;
+    bool operator==(const CellPosition&) const = default;
+};
+
+class Game : public CellObserver {
+public:
+    // The window load: board cells, prototypes, a cleared level.
+    Game(GameState& gs, GameView& view);
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    BoardWindow& Window() { return window_; }
+
+    // Window activation; from the intro it resumes play.
+    void Activate();
+    // The window's unload: nothing acts on keys any more.
+    void Unload() { Unloading = true; }
+    // txtInput's handlers.
+    void KeyDown(int keyCode, int shift);
+    void KeyPress(int charCode);
+
+    // Turn and movement.
+    void RunTurn(int keyCode, int shift);
+    std::string LookAhead(int row, int column) const;
+    void MoveUp();
+    void RideElevator();
+    void Climb();
+    void Walk();
+    bool StepSideways(int row, int column, int itemIndex);
+    void MoveDown();
+
+    // Carrying.
+    void PickUp();
+    void DropItem();
+    void UpdateCarrying();
+    bool MouseRunsAway(int row, int column);
+    void MoveMouse(int fromRow, int fromColumn, int toRow, int toColumn);
+    bool CellBelowOpen(int row, int column) const;
+
+    // Gravity.
+    void Settle();
+    void RetargetFallEntry(int i);
+    bool FallStep(int i);
+    void AnimationStep();
+    void BreakFalseFloor(int row, int column);
+
+    // Touching rules.
+    bool ApplyInteractions(int row, int column);
+    std::string ScanNeighbours(int row, int column, const std::string& codes);
+
+    // The window's level handling.
+    void LoadLevelIntoWindow();
+    void StartLevel();
+    void ShowCounters();
+    void FaceDirection(const std::string& letter);
+
+    // Winning, losing and moving between levels.
+    void CheckLevelStatus(bool recount);
+    void ResetBlueScreen();
+    void ShowLevelComplete();
+    void ShowAllLevelsDone();
+    int LoadLevelNumber(int n);
+    void NextLevel();
+    void PreviousLevel();
+    void RestartLevel();
+    void LoadChosenLevel();
+    void QuitGame();
+    void ShowFirstLevelGuide();
+
+    // Undo.
+    void RecordCellChange(int row, int column, int index);
+    void BeginTurn();
+    void EndTurn();
+    void Undo();
+    void ResetTurnState();
+
+    // Password gates.
+    bool PassGate(int row, int column);
+    static bool PasswordMatches(const std::string& typed, const std::string& stored);
+
+    // Keystroke recording, as far as the turn needs it.
+    void SetRecording(bool on);
+    bool AskExitPlayback();
+
+    // CellObserver: every SetCell on the board is recorded for undo.
+    void BeforeCellChange(int row, int column, int index) override;
+
+    // The headless tool stops at a completed level instead of loading the
+    // next one.
+    bool StayOnCompletedLevel = false;
+
+    // frmGame's members.
+    std::int16_t LevelState = 0;
+    bool BlueScreenShown = false;
+    bool Unloading = false;
+    bool ResumePending = false;
+    std::int16_t Moves = 0;
+    int BoxedCount = 0;
+    int FrozenCount = 0;
+    int RivalComputerCount = 0;
+    int WindowsCount = 0;
+    std::int16_t DisketteCount = 0;
+    // Work lists with 1-based entries (entry 0 is unused). They grow as
+    // needed: a crowded board may queue more than a hundred cells at once.
+    std::vector<CellPosition> FallList{1};
+    int FallCount = 0;
+    std::vector<CellPosition> CheckList{1};
+    int CheckCount = 0;
+    std::string MoveDir;
+    bool TurnOnly = false;
+    CellPosition NeighbourTable[5]{};
+    int NeighbourCount = 0;
+
+private:
+    char CodeAt(int row, int column) const { return window_.At(row, column).Tag; }
+    bool Frozen(int row, int column) const { return IsFrozen(gs_, window_.At(row, column)); }
+    bool Falls(int row, int column) const;
+    void Paint(int row, int column, int index);
+    void AppendFall(int row, int column);
+    void AppendCheck(int row, int column);
+    void SetFallCount(int count);
+    bool HasTechnician() const { return gs_.PlayerRow > 0 && gs_.PlayerCol > 0; }
+    int Dx() const { return MoveDir == "w" ? -1 : 1; }
+    // Moves to the next level when the last command or turn completed one.
+    void AdvanceIfComplete();
+    void KeepRingInRange();
+    std::string StateSnapshot() const;
+    bool LoadFileAndStart();
+
+    GameState& gs_;
+    GameView& view_;
+    BoardWindow window_{BoardKind::Game};
+};
+
+std::string LevelFileNameOf(int levelNumber, const std::string& extension);
+
+} // namespace kelvory

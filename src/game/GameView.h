@@ -1,0 +1,40 @@
+// What the rules ask of the game window. The Qt window implements it for
+// real; tests and the headless tool record the calls (ScriptedGameView).
+#pragma once
+
+#include <string>
+
+#include "shell/GameState.h"
+
+namespace kelvory {
+
+class GameView {
+public:
+    virtual ~GameView() = default;
+
+    // The four counter labels: computers (boxed + frozen), copies of
+    // Windows, rival diskettes, moves.
+    virtual void ShowCounters(int computers, int windows, int diskettes, int moves) = 0;
+    // Puts the technician picture onto the cell (row, column).
+    virtual void PlacePlayerPicture(int row, int column) = 0;
+    virtual void ShowPlayerPicture(bool shown) = 0;
+    virtual void SetPlayerFacing(bool east) = 0;
+    // The loss screen (lblBlue and lblBlue2), up or down.
+    virtual void ShowBlueScreen(bool shown) = 0;
+    // The congratulations window, modal.
+    virtual void ShowCongratulations() = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetPhone(Colour colour, const std::string& tooltip) = 0;
+    virtual void ShowRecordingMarks(bool recording, bool playback) = 0;
+    // The level-load dialog, modal: true when a level was chosen; it has
+    // then set LevelFileName (and perhaps LevelFolder). Until the dialog
+    // exists nothing can be chosen.
+    virtual bool ChooseLevel() { return false; }
+    virtual void ShowHelp() {}
+    virtual void CloseWindow() {}
+    // Removes the picture painted on the window (the wall textures of the
+    // previous level live in the board window itself).
+    virtual void ClearWindowPicture() {}
+};
+
+} // namespace kelvory

@@ -1,0 +1,197 @@
+// Winning, losing and moving between the levels of the level folder.
+#include "game/Game.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "board/ItemCatalogue.h"
+#include "shell/Helpers.h"
+#include "shell/Platform.h"
+#include "shell/Settings.h"
+
+namespace kelvory {
+
+namespace {
+const char* const LossSound = "c:\\windows\\media\\tada.wav";
+}
+
+void Game::CheckLevelStatus(bool recount)
+{
+    if (recount) {
+        BoxedCount = FrozenCount = RivalComputerCount = WindowsCount = 0;
+        DisketteCount = 0;
+        for (int row = 1; row <= BoardRows; ++row)
+            for (int column = 1; column <= BoardColumns; ++column) {
+                const int index = gs_.BoardIndex[static_cast<std::size_t>(BoardWindow::Position(row, column))];
+                switch (ItemCode(index)) {
+                case 'd': ++WindowsCount; break;
+                case 'e':
+                    if (Frozen(row, column))
+                        ++FrozenCount;
+                    else
+                        ++BoxedCount;
+                    break;
+                case 'j': ++RivalComputerCount; break;
+                case 'g': ++DisketteCount; break;
+                default: break;
+                }
+            }
+    }
+    ShowCounters();
+    if (LevelState == 0) {
+        if (WindowsCount > 0 && (BoxedCount + FrozenCount == 0 || DisketteCount == 0)) {
+            Pause(gs_, 0.02);
+            // The fanfare plays to its end before the screen turns blue.
+            PlaySoundFile(gs_, LossSound);
+            view_.ShowBlueScreen(true);
+            BlueScreenShown = true;
+            LevelState = 1;
+        } else if (WindowsCount == 0) {
+            ShowLevelComplete();
+            LevelState = 2;
+            // Writing the recording of a completed level belongs to the
+            // recorder, which this window does not have yet.
+        }
+    }
+    if (LevelState > 0) {
+        gs_.PlaybackActive = false;
+        if (gs_.RecordingOn)
+            SetRecording(false);
+    }
+}
+
+void Game::ShowLevelComplete()
+{
+    view_.ShowPlayerPicture(false);
+    view_.ShowCongratulations();
+    view_.ShowPlayerPicture(true);
+}
+
+void Game::ResetBlueScreen()
+{
+    BlueScreenShown = false;
+    view_.ShowBlueScreen(false);
+}
+
+void Game::ShowAllLevelsDone()
+{
+    if (gs_.platform)
+        gs_.platform->MessageBox(
+            "You have completed all the levels. If you enjoyed the game,\r"
+            "please write a new level using the level editor and e-mail it\r"
+            "to us for inclusion in the next version of Kelvory.\r"
+            "See the online help for details.",
+            ProductTitle(), MessageIcon::None, MessageButtons::Ok);
+    LevelState = 3;
+}
+
+bool Game::LoadFileAndStart()
+{
+    LoadLevelIntoWindow();
+    if (gs_.LevelStateLine.empty())
+        return false;
+    StartLevel();
+    CheckLevelStatus(true);
+    gs_.LevelTouched = false;
+    return true;
+}
+
+int Game::LoadLevelNumber(int n)
+{
+    gs_.LevelFileName = LevelFileNameOf(n, ".lev");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(LevelFolderPath(gs_) + gs_.LevelFileName, error)) {
+        Beep(gs_);
+        return 0;
+    }
+    if (!LoadFileAndStart()) {
+        Beep(gs_);
+        return 0;
+    }
+    if (gs_.LevelNumber == 1)
+        ShowFirstLevelGuide();
+    return 1;
+}
+
+void Game::AdvanceIfComplete()
+{
+    if (LevelState == 2 && !StayOnCompletedLevel)
+        NextLevel();
+}
+
+void Game::NextLevel()
+{
+    const std::int16_t oldState = LevelState;
+    gs_.LevelStateLine.clear();
+    bool resumed = false;
+    const long last = std::strtol(gs_.LastCompleted.c_str(), nullptr, 10);
+    if (ResumePending && last > 0) {
+        LoadLevelNumber(static_cast<int>(last));
+        resumed = !gs_.LevelStateLine.empty();
+    }
+    if (!resumed && LoadLevelNumber(gs_.LevelNumber + 1) == 0)
+        ShowAllLevelsDone();
+    if (oldState < 2 && gs_.LevelStateLine.empty())
+        LevelState = oldState;
+    ResumePending = false;
+    AdvanceIfComplete();
+}
+
+void Game::PreviousLevel()
+{
+    if (gs_.LevelNumber == 1) {
+        Beep(gs_);
+        ShowMessage(gs_, "There are no previous levels");
+    } else {
+        LoadLevelNumber(gs_.LevelNumber - 1);
+    }
+    AdvanceIfComplete();
+}
+
+void Game::RestartLevel()
+{
+    if (gs_.RecordingOn)
+        gs_.KeystrokeBuffer.clear();
+    gs_.LevelFileName = LevelFileNameOf(gs_.LevelNumber, ".lev");
+    LoadLevelIntoWindow();
+    // The level start runs even when the reload failed.
+    StartLevel();
+    CheckLevelStatus(true);
+    gs_.LevelTouched = false;
+    AdvanceIfComplete();
+}
+
+void Game::LoadChosenLevel()
+{
+    view_.ChooseLevel();
+    if (!gs_.LevelFileName.empty()) {
+        LoadLevelIntoWindow();
+        StartLevel();
+        CheckLevelStatus(true);
+        gs_.LevelTouched = false;
+        if (gs_.LevelNumber == 1)
+            ShowFirstLevelGuide();
+    }
+    AdvanceIfComplete();
+}
+
+void Game::QuitGame()
+{
+    WriteSetting(gs_, gs_.SettingsSection, "LastCompleted", std::to_string(gs_.LevelNumber));
+    view_.CloseWindow();
+    Unload();
+}
+
+void Game::ShowFirstLevelGuide()
+{
+    if (gs_.LevelTitle.compare(0, 11, "Ivo's Guide") != 0)
+        return;
+    ShowMessage(gs_,
+                "Welcome to Kelvory, a game of logic and strategy!\r"
+                "This first level will help you learn how to play the game.\r\r"
+                "You are Ivo, the computer technician in the top-left corner.\r"
+                "Just use the left and right arrow keys to start moving!\r"
+                "You will receive lots of messages along the way to help you.");
+}
+
+} // namespace kelvory

@@ -1,0 +1,50 @@
+#include "game/ScriptedGameView.h"
+
+#include "shell/ScriptedPlatform.h"
+
+namespace kelvory {
+
+void ScriptedGameView::ShowCounters(int computers, int windows, int diskettes, int moves)
+{
+    counters = {computers, windows, diskettes, moves};
+    ++countersShown;
+}
+
+void ScriptedGameView::PlacePlayerPicture(int row, int column)
+{
+    playerRow = row;
+    playerColumn = column;
+}
+
+void ScriptedGameView::ShowCongratulations()
+{
+    ++congratulations;
+    if (platform_)
+        platform_->RecordCongratulations();
+}
+
+void ScriptedGameView::SetPhone(Colour colour, const std::string& tooltip)
+{
+    phoneColour = colour;
+    phoneTooltip = tooltip;
+}
+
+void ScriptedGameView::ShowRecordingMarks(bool recording, bool playback)
+{
+    recordingMark = recording;
+    playbackMark = playback;
+}
+
+bool ScriptedGameView::ChooseLevel()
+{
+    // The dialog empties the name when it opens.
+    gs_.LevelFileName.clear();
+    if (levelChoices.empty())
+        return false;
+    const std::string choice = levelChoices.front();
+    levelChoices.erase(levelChoices.begin());
+    gs_.LevelFileName = choice;
+    return !choice.empty();
+}
+
+} // namespace kelvory

@@ -1,0 +1,121 @@
+#include "support/GameSession.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace kelvory::test {
+
+GameSession::GameSession() : view(session.gs, &session.platform), game(session.gs, view) {}
+
+void GameSession::Paint(const std::vector<std::string>& rows)
+{
+    if (rows.size() != static_cast<std::size_t>(kelvory::BoardRows))
+        throw std::invalid_argument("a board has 15 rows");
+    const char* lines[15];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].size() != static_cast<std::size_t>(BoardColumns))
+            throw std::invalid_argument("row " + std::to_string(i + 1) + " is not 20 cells wide");
+        lines[i] = rows[i].c_str();
+    }
+    gs().BoardLoading = true;
+    session.PaintBoard(lines);
+    gs().BoardLoading = false;
+    gs().LevelStateLine = "ne";
+}
+
+void GameSession::Start(const std::vector<std::string>& rows)
+{
+    Paint(rows);
+    game.ResetTurnState();
+    game.StartLevel();
+    game.CheckLevelStatus(true);
+}
+
+void GameSession::SetGateText(int row, int column, const std::string& text, int qandaPosition)
+{
+    game.Window().At(row, column).ToolTipText = text;
+    if (qandaPosition > 0) {
+        gs().QandA[static_cast<std::size_t>(qandaPosition)] = text;
+        if (gs().QandACount < qandaPosition)
+            gs().QandACount = static_cast<std::int16_t>(qandaPosition);
+    }
+}
+
+void GameSession::Press(std::initializer_list<int> keys)
+{
+    platform().events.clear();
+    for (int key : keys)
+        game.KeyDown(key, 0);
+}
+
+std::vector<std::string> BoardRows(const GameState& gs, const BoardWindow& window)
+{
+    std::vector<std::string> rows;
+    for (int row = 1; row <= kelvory::BoardRows; ++row) {
+        std::string line;
+        for (int column = 1; column <= BoardColumns; ++column) {
+            const Cell& cell = window.At(row, column);
+            char shown = cell.Tag;
+            if (cell.Tag == CodeOpenSpace)
+                shown = '.';
+            else if (cell.Tag == CodeTechnician)
+                shown = '@';
+            else if (cell.Tag == CodePasswordGate)
+                shown = '?';
+            else if ((cell.Tag == 'd' || cell.Tag == 'e') && IsFrozen(gs, cell))
+                shown = static_cast<char>(cell.Tag - 'a' + 'A');
+            line += shown;
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+std::vector<std::string> GameSession::Board()
+{
+    return BoardRows(gs(), game.Window());
+}
+
+std::string EventLine(const PlatformEvent& event)
+{
+    switch (event.kind) {
+    case PlatformEvent::Kind::Beep: return "beep";
+    case PlatformEvent::Kind::Pause: {
+        char text[32];
+        std::snprintf(text, sizeof text, "pause %.2f", event.seconds);
+        return text;
+    }
+    case PlatformEvent::Kind::Sound: return "sound " + event.text;
+    case PlatformEvent::Kind::Message: return "message " + event.caption + ": " + event.text;
+    case PlatformEvent::Kind::Input: return "input " + event.caption + ": " + event.text + " -> " + event.answer;
+    case PlatformEvent::Kind::Congratulations: return "congratulations";
+    }
+    return "?";
+}
+
+std::vector<std::string> GameSession::Events()
+{
+    std::vector<std::string> lines;
+    for (const PlatformEvent& event : platform().events)
+        lines.push_back(EventLine(event));
+    return lines;
+}
+
+std::vector<std::string> GameSession::EventsWithoutSteps()
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : Events())
+        if (line != "pause 0.04")
+            lines.push_back(line);
+    return lines;
+}
+
+int GameSession::StepPauses()
+{
+    int count = 0;
+    for (const std::string& line : Events())
+        count += line == "pause 0.04";
+    return count;
+}
+
+} // namespace kelvory::test

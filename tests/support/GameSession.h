@@ -1,0 +1,52 @@
+// A game window on a TestSession's state: the rules engine, a scripted view,
+// a board painted in the headless notation, and readable event logs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "game/ScriptedGameView.h"
+#include "support/TestBoard.h"
+
+namespace kelvory::test {
+
+// Key codes of the game's keys.
+enum Key : int { Left = 37, Up = 38, Right = 39, Down = 40, X = 88 };
+
+struct GameSession {
+    GameSession();
+
+    TestSession session;
+    ScriptedGameView view;
+    Game game;
+
+    GameState& gs() { return session.gs; }
+    ScriptedPlatform& platform() { return session.platform; }
+
+    // Paints the board (notation of TestSession::PaintBoard) and runs the
+    // level start on it, as a freshly read level would be prepared.
+    void Start(const std::vector<std::string>& rows);
+    // Paints without the level start.
+    void Paint(const std::vector<std::string>& rows);
+    // Gives the gate at (row, column) its text, as the level reader would.
+    void SetGateText(int row, int column, const std::string& text, int qandaPosition = 0);
+
+    // Presses keys (key-down only); the platform's events are cleared first.
+    void Press(std::initializer_list<int> keys);
+    // The board in the same notation.
+    std::vector<std::string> Board();
+    // The platform's events, one line each: "beep", "pause 0.04",
+    // "sound NAME", "message CAPTION: TEXT", "input CAPTION: PROMPT -> ANSWER",
+    // "congratulations".
+    std::vector<std::string> Events();
+    // Events without the animation pauses of 0.04 seconds.
+    std::vector<std::string> EventsWithoutSteps();
+    int StepPauses();
+};
+
+// The board of a window in the notation of TestSession::PaintBoard.
+std::vector<std::string> BoardRows(const GameState& gs, const BoardWindow& window);
+std::string EventLine(const PlatformEvent& event);
+
+} // namespace kelvory::test
