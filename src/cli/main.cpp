@@ -3,17 +3,27 @@
 #include <iostream>
 #include <string>
 
+#include "cli/DumpPack.h"
+
 namespace {
 
 const char* const Usage =
     "usage: kelvory-cli COMMAND ...\n"
     "\n"
     "commands:\n"
-    "  dump FILE          show a level file or saved game as text\n"
-    "  pack TEXT OUT      write a level file from the text that dump shows\n"
+    "  dump FILE          show a level file (.lev) or saved game (.sav) as UTF-8\n"
+    "                     text: one field per line, the board as 15 rows of 20\n"
+    "                     characters (. open space, b..n the item code, D/E frozen\n"
+    "                     copy of Windows/computer, @ technician, ? password gate)\n"
+    "  pack TEXT OUT      write the level file OUT from a text that dump printed\n"
+    "                     (TEXT - reads standard input); dump then pack gives back\n"
+    "                     the same bytes\n"
     "\n"
     "  --help             this text\n"
-    "  --version          the program's version\n";
+    "  --version          the program's version\n"
+    "\n"
+    "exit status: 0 done, 1 a file cannot be read, parsed or written (the reason\n"
+    "goes to standard error), 2 a usage error\n";
 
 } // namespace
 
@@ -32,6 +42,10 @@ int main(int argc, char** argv)
         std::cout << "kelvory-cli " << KELVORY_VERSION << "\n";
         return 0;
     }
+    if (command == "dump")
+        return kelvory::cli::RunDump(argc, argv);
+    if (command == "pack")
+        return kelvory::cli::RunPack(argc, argv);
     std::cerr << "kelvory-cli: unknown command '" << command << "'\n" << Usage;
     return 2;
 }
