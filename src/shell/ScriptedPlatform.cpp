@@ -63,10 +63,7 @@ double ScriptedPlatform::Random()
         randomNumbers.pop_front();
         return next;
     }
-    // A 24-bit linear congruential sequence, never seeded: the same numbers
-    // in every run.
-    randomState_ = (randomState_ * 1140671485u + 12820163u) & 0xFFFFFFu;
-    return static_cast<double>(randomState_) / 16777216.0;
+    return randomSequence_.Next();
 }
 
 void ScriptedPlatform::RecordCongratulations()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/Platform.h"
+#include "shell/RandomSequence.h"
 
 namespace kelvory {
 
@@ -54,7 +55,7 @@ protected:
     void Doze(double seconds) override;
 
 private:
-    std::uint32_t randomState_ = 327680;
+    RandomSequence randomSequence_;
 };
 
 const char* AnswerName(MessageAnswer answer);
