@@ -1,2 +1,3 @@
 set(GUI_GAME_SOURCES
+  game/frmGame.cpp
 )

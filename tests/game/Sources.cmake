@@ -1,3 +1,9 @@
 set(TEST_GAME_SOURCES
+  game/CarryingTest.cpp
+  game/GatesTest.cpp
+  game/GravityTest.cpp
+  game/ProgressionTest.cpp
+  game/TouchingRulesTest.cpp
   game/TurnTest.cpp
+  game/UndoTest.cpp
 )

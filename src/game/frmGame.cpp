@@ -1,0 +1,326 @@
+#include "game/frmGame.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "board/BoardView.h"
+#include "board/GlyphPainter.h"
+#include "shell/QtPlatform.h"
+#include "shell/TextEncoding.h"
+#include "shell/frmMessage.h"
+
+namespace kelvory {
+
+namespace {
+
+QString FromCp1252(const std::string& text)
+{
+    return QString::fromStdString(PlainLineBreaks(Cp1252ToUtf8(text)));
+}
+
+QLabel* GlyphLabel(QWidget* parent, unsigned char code, const QColor& colour, const QString& tip)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap::fromImage(GlyphPainter::Render(code, colour, 28)));
+    label->setToolTip(tip);
+    label->setFixedSize(32, 32);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QLabel* CounterLabel(QWidget* parent)
+{
+    auto* label = new QLabel("0", parent);
+    QFont font = label->font();
+    font.setPointSize(14);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+int GameKeyCode(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Space: return 32;
+    default: break;
+    }
+    // Letters and digits: Qt's key numbers are the capitals' codes.
+    if ((event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) ||
+        (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9))
+        return event.key();
+    return 0;
+}
+
+int GameShiftState(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+std::string frmGame::BlueScreenText(const std::string& newLine)
+{
+    return "Fatal Gaming Error due to loss of all computers and/or operating system disks needed to destroy "
+           "Windows.  Therefore Windows has won the game and shows you the big blue screen of "
+           "computing-freezing defeat!  You may attempt one of the following actions..." +
+           newLine + newLine + "   *  press any key in a futile attempt to continue the game" + newLine +
+           "   *  press ctrl-shift-r to reboot the level";
+}
+
+frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, ToQColor(gs.OpenSpaceColour));
+    setPalette(back);
+    setAutoFillBackground(true);
+
+    game_ = std::make_unique<Game>(gs, *this);
+    view_ = new BoardView(game_->Window(), this);
+    view_->SetBackColour(gs.OpenSpaceColour);
+    view_->setFocusPolicy(Qt::NoFocus);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(view_, 1);
+    layout->addWidget(BuildSidePanel(), 0);
+
+    // The loss screen covers the whole window; it is taken down by the rules.
+    lblBlue = new QLabel(this);
+    lblBlue->setAutoFillBackground(true);
+    QPalette blue = lblBlue->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 192));
+    lblBlue->setPalette(blue);
+    lblBlue2 = new QLabel(this);
+    lblBlue2->setWordWrap(true);
+    lblBlue2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont tahoma("Tahoma");
+    tahoma.setStyleHint(QFont::SansSerif);
+    tahoma.setPointSize(13);
+    lblBlue2->setFont(tahoma);
+    QPalette white = lblBlue2->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    lblBlue2->setPalette(white);
+    lblBlue2->setText(FromCp1252(BlueScreenText(gs.NewLine.empty() ? "\r\n" : gs.NewLine)));
+    lblBlue->hide();
+    lblBlue2->hide();
+
+    resize(view_->sizeHint().width() + 200, view_->sizeHint().height());
+    setWindowTitle("Kelvory");
+}
+
+frmGame::~frmGame()
+{
+    if (gs_.GameWindow == &game_->Window())
+        gs_.GameWindow = nullptr;
+}
+
+QWidget* frmGame::BuildSidePanel()
+{
+    auto* panel = new QWidget(this);
+    panel->setFixedWidth(200);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(10);
+
+    auto* counters = new QGridLayout;
+    counters->setHorizontalSpacing(10);
+    lblComps = CounterLabel(panel);
+    lblWins = CounterLabel(panel);
+    lblROS = CounterLabel(panel);
+    lblmoves = CounterLabel(panel);
+    counters->addWidget(GlyphLabel(panel, 0x3A, Qt::black, "Number of Frozen and Boxed Computers"), 0, 0);
+    counters->addWidget(lblComps, 0, 1);
+    counters->addWidget(GlyphLabel(panel, 0xFF, QColor(0, 128, 0), "Number of Windows on the board"), 1, 0);
+    counters->addWidget(lblWins, 1, 1);
+    counters->addWidget(GlyphLabel(panel, 0x3C, QColor(192, 0, 0), "Number of rival O/S diskettes"), 2, 0);
+    counters->addWidget(lblROS, 2, 1);
+    auto* moves = new QLabel("Moves:", panel);
+    counters->addWidget(moves, 3, 0);
+    counters->addWidget(lblmoves, 3, 1);
+    column->addLayout(counters);
+
+    auto* phoneRow = new QHBoxLayout;
+    lblPhone = new QLabel(panel);
+    lblPhone->setFixedSize(44, 44);
+    lblPhone->setAlignment(Qt::AlignCenter);
+    phoneRow->addWidget(lblPhone);
+    lblRecKeys = new QLabel("REC", panel);
+    lblRecKeys->setToolTip("Recording Keystrokes");
+    lblRecKeys->setStyleSheet("color: white; background: rgb(192,0,0); padding: 2px 4px; font-weight: bold;");
+    lblPB = new QLabel("PLAY", panel);
+    lblPB->setToolTip("Playback of Keystrokes");
+    lblPB->setStyleSheet("color: white; background: rgb(0,128,0); padding: 2px 4px; font-weight: bold;");
+    lblRecKeys->hide();
+    lblPB->hide();
+    phoneRow->addWidget(lblRecKeys);
+    phoneRow->addWidget(lblPB);
+    phoneRow->addStretch();
+    column->addLayout(phoneRow);
+
+    // The legend: each word wraps under its key in a fixed-pitch font.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(10);
+    const int charWidth = QFontMetrics(fixed).horizontalAdvance('M');
+    auto* legend = new QHBoxLayout;
+    legend->setSpacing(6);
+    auto* keys = new QLabel("X = U = R = N = P = L = S = E = C = K = ? = Q =", panel);
+    auto* words = new QLabel(
+        "Pickup/Drop Undo  Restart  Next  Previous  Load      Save  Restore  Record  Playback  Help        Quit",
+        panel);
+    for (QLabel* label : {keys, words}) {
+        label->setFont(fixed);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    keys->setFixedWidth(charWidth * 4);
+    words->setFixedWidth(charWidth * 12);
+    legend->addWidget(keys);
+    legend->addWidget(words);
+    legend->addStretch();
+    column->addLayout(legend);
+    column->addStretch();
+
+    // Every key reaches the game through this box, which keeps the focus.
+    txtInput = new QLineEdit(panel);
+    txtInput->setFixedSize(1, 1);
+    txtInput->setFrame(false);
+    txtInput->setStyleSheet("background: transparent; border: none; color: transparent;");
+    txtInput->installEventFilter(this);
+    column->addWidget(txtInput);
+    return panel;
+}
+
+void frmGame::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (activated_)
+        return;
+    activated_ = true;
+    // Activation runs after the window is on screen: loading may show boxes.
+    QTimer::singleShot(0, this, [this] {
+        game_->Activate();
+        txtInput->setFocus();
+    });
+}
+
+void frmGame::closeEvent(QCloseEvent* event)
+{
+    game_->Unload();
+    QWidget::closeEvent(event);
+    emit Closed();
+}
+
+void frmGame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    lblBlue->setGeometry(rect());
+    lblBlue2->setGeometry(rect().adjusted(width() / 8, height() / 6, -width() / 8, -height() / 6));
+}
+
+bool frmGame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtInput && event->type() == QEvent::KeyPress) {
+        HandleKey(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    if (watched == txtInput && event->type() == QEvent::FocusOut && isVisible() && !game_->Unloading)
+        QTimer::singleShot(0, txtInput, [input = txtInput] {
+            if (input->window()->isActiveWindow())
+                input->setFocus();
+        });
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmGame::HandleKey(QKeyEvent* event)
+{
+    const int keyCode = GameKeyCode(*event);
+    if (keyCode != 0)
+        game_->KeyDown(keyCode, GameShiftState(*event));
+    if (game_->Unloading)
+        return;
+    // The typed character, as a key press: letters, "?" and the space bar.
+    const QString text = event->text();
+    if (text.size() == 1 && text[0] >= QChar(' ')) {
+        const std::string typed = Utf8ToCp1252(text.toStdString());
+        if (typed.size() == 1)
+            game_->KeyPress(static_cast<unsigned char>(typed[0]));
+    }
+}
+
+void frmGame::ShowCounters(int computers, int windows, int diskettes, int moves)
+{
+    lblComps->setText(QString::number(computers));
+    lblWins->setText(QString::number(windows));
+    lblROS->setText(QString::number(diskettes));
+    lblmoves->setText(QString::number(moves));
+}
+
+void frmGame::PlacePlayerPicture(int row, int column)
+{
+    view_->SetPlayerCell(row, column);
+}
+
+void frmGame::ShowPlayerPicture(bool shown)
+{
+    view_->SetPlayerVisible(shown);
+}
+
+void frmGame::SetPlayerFacing(bool east)
+{
+    view_->SetPlayerFacing(east);
+}
+
+void frmGame::ShowBlueScreen(bool shown)
+{
+    lblBlue->setVisible(shown);
+    lblBlue2->setVisible(shown);
+    if (shown) {
+        lblBlue->raise();
+        lblBlue2->raise();
+        lblBlue->repaint();
+        lblBlue2->repaint();
+    }
+}
+
+void frmGame::ShowCongratulations()
+{
+    frmMessage message(this);
+    message.exec();
+}
+
+void frmGame::SetCaption(const std::string& caption)
+{
+    setWindowTitle(FromCp1252(caption));
+}
+
+void frmGame::SetPhone(Colour colour, const std::string& tooltip)
+{
+    lblPhone->setPixmap(QPixmap::fromImage(GlyphPainter::Render(0x28, ToQColor(colour), 40)));
+    lblPhone->setToolTip(FromCp1252(tooltip));
+}
+
+void frmGame::ShowRecordingMarks(bool recording, bool playback)
+{
+    lblRecKeys->setVisible(recording);
+    lblPB->setVisible(playback);
+}
+
+void frmGame::CloseWindow()
+{
+    close();
+}
+
+} // namespace kelvory

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "game/Boards.h"
+#include "game/Game.h"
+#include "shell/Settings.h"
+#include "support/GameSession.h"
+
+namespace kelvory::test {
+namespace {
+
+using Events = std::vector<std::string>;
+
+const auto GateBoard = [] { return Level({"@?..................", Floor}); };
+const auto PassedBoard = [] { return Level({".@..................", Floor}); };
+
+struct GateCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> answers;
+    Events events;
+    bool passes;
+};
+
+class WalkingIntoAGate : public testing::TestWithParam<GateCase> {};
+
+TEST_P(WalkingIntoAGate, AsksShowsOrPasses)
+{
+    const GateCase& c = GetParam();
+    GameSession s;
+    s.Start(GateBoard());
+    s.SetGateText(14, 2, c.text);
+    for (const std::string& answer : c.answers)
+        s.platform().inputAnswers.push_back(answer);
+    s.Press({Right});
+    EXPECT_EQ(s.Events(), c.events);
+    EXPECT_EQ(s.Board(), c.passes ? PassedBoard() : GateBoard());
+    EXPECT_EQ(s.game.Moves, c.passes ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gates, WalkingIntoAGate,
+    testing::Values(
+        GateCase{"NoText", "", {}, {}, true},
+        GateCase{"OnlySlashes", "//", {}, {}, true},
+        GateCase{"Message", "Mind the gap", {}, {"message Message: Mind the gap"}, true},
+        GateCase{"MessageEndingInSlashes", "Mind the gap//", {}, {"message Message: Mind the gap"}, true},
+        GateCase{"RightAnswer", "Magic word?//Open Sesame", {"open-sesame"},
+                 {"input Password Required: Magic word? -> open-sesame"}, true},
+        GateCase{"EmptyQuestion", "//xyzzy", {"XYZZY"}, {"input Password Required:  -> XYZZY"}, true},
+        GateCase{"AnswerHoldsSlashes", "Path?//a//b", {"a//b"}, {"input Password Required: Path? -> a//b"}, true},
+        GateCase{"WrongAnswerBeepsTwice", "Magic word?//Open Sesame", {"please"},
+                 {"input Password Required: Magic word? -> please", "beep", "beep"}, false},
+        GateCase{"CancelledBeepsTwice", "Magic word?//Open Sesame", {},
+                 {"input Password Required: Magic word? -> ", "beep", "beep"}, false}),
+    [](const testing::TestParamInfo<GateCase>& p) { return p.param.name; });
+
+TEST(Gates, JumpPastAndPlaybackPassSilently)
+{
+    {
+        GameSession s;
+        WriteSetting(s.gs(), s.gs().SettingsSection, "Passwords", "  jump past ");
+        s.Start(GateBoard());
+        s.SetGateText(14, 2, "Magic word?//Open Sesame");
+        s.Press({Right});
+        EXPECT_EQ(s.Events(), Events{});
+        EXPECT_EQ(s.Board(), PassedBoard());
+    }
+    {
+        GameSession s;
+        s.Start(GateBoard());
+        s.SetGateText(14, 2, "Magic word?//Open Sesame");
+        s.gs().PlaybackActive = true;
+        s.Press({Right});
+        EXPECT_EQ(s.Events(), Events{});
+        EXPECT_EQ(s.Board(), PassedBoard());
+    }
+}
+
+TEST(Gates, DownOpensTheGateBelowAndHeFallsThrough)
+{
+    GameSession s;
+    s.Start(Level({"@...................", "?...................", "....................", Floor}));
+    s.SetGateText(13, 1, "Magic word?//Open Sesame");
+    s.platform().inputAnswers = {"wrong", "Open Sesame"};
+    s.Press({Down});
+    EXPECT_EQ(s.Events(), (Events{"input Password Required: Magic word? -> wrong", "beep"}));
+    EXPECT_EQ(s.gs().PlayerRow, 12);
+    s.Press({Down});
+    EXPECT_EQ(s.Events(),
+              (Events{"input Password Required: Magic word? -> Open Sesame", "pause 0.04", "pause 0.04"}));
+    EXPECT_EQ(s.Board(), Level({"....................", "....................", "@...................", Floor}));
+}
+
+TEST(Gates, UndoRestoresTheGateWithItsText)
+{
+    GameSession s;
+    s.Start(GateBoard());
+    s.SetGateText(14, 2, "Magic word?//Open Sesame", 3);
+    s.platform().inputAnswers = {"open sesame"};
+    s.Press({Right});
+    ASSERT_EQ(s.Board(), PassedBoard());
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.Board(), GateBoard());
+    EXPECT_EQ(s.game.Window().At(14, 2).ToolTipText, "Magic word?//Open Sesame");
+    EXPECT_EQ(s.game.Window().At(14, 1).ToolTipText, "");
+}
+
+TEST(Gates, PasswordsIgnoreCaseBlanksAndHyphens)
+{
+    struct Case {
+        const char* typed;
+        const char* stored;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"Open Sesame", "open sesame", true},   {"opensesame", "Open - Sesame", true},
+        {"OPEN-SESAME", "open sesame", true},   {"open sesam", "open sesame", false},
+        {"", " - ", true},                       {"", "x", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Game::PasswordMatches(c.typed, c.stored), c.matches) << c.typed << " / " << c.stored;
+}
+
+} // namespace
+} // namespace kelvory::test

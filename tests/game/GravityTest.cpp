@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "game/Boards.h"
+#include "support/GameSession.h"
+
+namespace kelvory::test {
+namespace {
+
+using Events = std::vector<std::string>;
+
+TEST(Gravity, LooseObjectsFallAtTheLevelStartWithoutPauses)
+{
+    GameSession s;
+    s.Start(Level({"h...................", "....................", "....................",
+                   "........h...........", Floor}));
+    EXPECT_EQ(s.Board(), Level({"....................", "....................", "....................",
+                                "h.......h...........", Floor}));
+    EXPECT_EQ(s.Events(), Events{});
+}
+
+TEST(Gravity, ACarriedItemFallsWithHimAndFreezesOnTheWay)
+{
+    GameSession s;
+    s.Start(Level({"d...................", "@...................", "b.e.................",
+                   "..b.................", "....................", "....................", Floor}));
+    s.gs().Carrying = true;
+    s.Press({Right});
+    // The copy freezes with the computer it passes; he falls on alone.
+    EXPECT_EQ(s.Board(), Level({"....................", "....................", "bDE.................",
+                                "..b.................", "....................", ".@..................", Floor}));
+    EXPECT_EQ(s.Events(), (Events{"pause 0.04", "pause 0.04", "pause 0.04", "pause 0.04"}));
+    EXPECT_FALSE(s.gs().Carrying);
+}
+
+TEST(Gravity, TwoStacksDropInTurnOnePassAtATime)
+{
+    GameSession s;
+    // Walking from under the old diskette queues it behind him; both fall.
+    s.Start(Level({"..h.................", "..@.................", "..b.................", "..b.................",
+                   "....................", "....................", Floor}));
+    s.Press({Right});
+    EXPECT_EQ(s.Board(), Level({"....................", "..h.................", "..b.................",
+                                "..b.................", "....................", "...@................", Floor}));
+    // First pass: he drops, then the diskette drops into his old cell;
+    // three more passes take him alone to the floor.
+    EXPECT_EQ(s.StepPauses(), 5);
+    EXPECT_EQ(s.gs().PlayerRow, 14);
+}
+
+TEST(Gravity, AnEntryForAnEmptiedCellClimbsToTheObjectAbove)
+{
+    GameSession s;
+    s.Paint(Level({"h...................", "....................", "....................", Floor}));
+    s.game.FallList = {{}, {14, 1}};
+    s.game.FallCount = 1;
+    s.game.Settle();
+    EXPECT_EQ(s.Board(), Level({"....................", "....................", "h...................", Floor}));
+    EXPECT_EQ(s.game.FallCount, 0);
+}
+
+TEST(Gravity, MoreThanAHundredQueuedObjectsAllFall)
+{
+    GameSession s;
+    std::vector<std::string> board(15, std::string(20, '.'));
+    for (int row = 0; row < 7; ++row)
+        board[static_cast<std::size_t>(row)] = std::string(20, 'h');
+    board[14] = std::string(20, 'b');
+    s.Paint(board);
+    s.game.FallList = {{}};
+    s.game.FallCount = 0;
+    for (int row = 7; row >= 1; --row)
+        for (int column = 1; column <= 20; ++column) {
+            s.game.FallList.push_back({row, column});
+            ++s.game.FallCount;
+        }
+    ASSERT_EQ(s.game.FallCount, 140);
+    s.game.Settle();
+    std::vector<std::string> expected(15, std::string(20, '.'));
+    for (int row = 7; row < 14; ++row)
+        expected[static_cast<std::size_t>(row)] = std::string(20, 'h');
+    expected[14] = std::string(20, 'b');
+    EXPECT_EQ(s.Board(), expected);
+}
+
+TEST(Gravity, NothingInTheBottomRowFalls)
+{
+    GameSession s;
+    s.Paint(Level({"....................", "h@.................."}));
+    s.game.FallList = {{}, {15, 1}, {15, 2}};
+    s.game.FallCount = 2;
+    s.game.Settle();
+    EXPECT_EQ(s.Board(), Level({"....................", "h@.................."}));
+}
+
+TEST(Gravity, AFalseFloorBreaksWhenHeWalksOffNotWhenHeStepsOn)
+{
+    GameSession s;
+    s.Start(Level({"@...................", "bnb.................", "..b.................", Floor}));
+    s.Press({Right});
+    EXPECT_EQ(s.Board(), Level({".@..................", "bnb.................", "..b.................", Floor}));
+    s.Press({Right});
+    EXPECT_EQ(s.Board(), Level({"..@.................", "b.b.................", "..b.................", Floor}));
+}
+
+} // namespace
+} // namespace kelvory::test

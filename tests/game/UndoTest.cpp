@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "game/Boards.h"
+#include "support/GameSession.h"
+
+namespace kelvory::test {
+namespace {
+
+using Events = std::vector<std::string>;
+
+TEST(Undo, TheRingKeepsAsManyStepsAsTheLimit)
+{
+    GameSession s;
+    s.Start(Level({"@...................", Floor}));
+    ASSERT_EQ(s.gs().UndoLimit, 10);
+    for (int i = 0; i < 11; ++i)
+        s.Press({Right});
+    EXPECT_EQ(s.gs().PlayerCol, 12);
+    s.platform().events.clear();
+    for (int i = 0; i < 10; ++i)
+        s.game.KeyPress('u');
+    EXPECT_EQ(s.Events(), Events{});
+    EXPECT_EQ(s.gs().PlayerCol, 2) << "the first turn can no longer be taken back";
+    EXPECT_EQ(s.game.Moves, 1);
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.Events(), Events{"beep"});
+    EXPECT_EQ(s.gs().PlayerCol, 2);
+}
+
+TEST(Undo, AFallRecordsEachCellOnceWithItsContentBeforeTheTurn)
+{
+    GameSession s;
+    const auto board = Level({"@...................", "b...................", "....................",
+                              "....................", Floor});
+    s.Start(board);
+    const auto slot = static_cast<std::size_t>(s.gs().UndoIndex);
+    s.Press({Up});
+    EXPECT_EQ(s.gs().PlayerRow, 14);
+    // His old cell and the four cells he passed, once each.
+    EXPECT_EQ(s.gs().UndoChanges[slot].size(), 5u * 7u);
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.Board(), board);
+    EXPECT_EQ(s.gs().PlayerRow, 11);
+    EXPECT_EQ(s.gs().PlayerCol, 1);
+}
+
+TEST(Undo, RestoresFrozenLooksCountersAndCarrying)
+{
+    GameSession s;
+    s.Start(Level({"..d.................", ".ded................", "g...................", "@...................",
+                   "bbbb................", Floor}));
+    const auto before = s.Board();
+    s.gs().Carrying = true;
+    s.Press({Right, Right});
+    ASSERT_NE(s.Board(), before);
+    s.game.KeyPress('u');
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.Board(), before);
+    EXPECT_TRUE(s.gs().Carrying);
+    EXPECT_EQ(s.view.counters, (ScriptedGameView::Counters{2, 4, 2, 0}));
+    EXPECT_EQ(s.game.LevelState, 0);
+}
+
+TEST(Undo, ARefusedMoveLeavesNoStep)
+{
+    GameSession s;
+    s.Start(Level({"@b..................", Floor}));
+    s.Press({Right});
+    EXPECT_EQ(s.Events(), Events{"beep"});
+    s.Press({});
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.Events(), Events{"beep"});
+}
+
+TEST(Undo, ASmallerLimitRestartsTheRing)
+{
+    GameSession s;
+    s.Start(Level({"@...................", Floor}));
+    for (int i = 0; i < 5; ++i)
+        s.Press({Right});
+    ASSERT_EQ(s.gs().UndoIndex, 5);
+    s.gs().UndoLimit = 3;
+    s.Press({});
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.Events(), Events{"beep"}) << "the old steps lie beyond the new limit";
+    EXPECT_EQ(s.gs().UndoIndex, 0);
+    EXPECT_EQ(s.gs().UndoBase, 0);
+
+    for (int i = 0; i < 5; ++i)
+        s.Press({Right});
+    for (int i = 0; i < 3; ++i)
+        s.game.KeyPress('u');
+    EXPECT_EQ(s.gs().PlayerCol, 8);
+    EXPECT_LE(s.gs().UndoIndex, 3);
+    s.Press({});
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.Events(), Events{"beep"});
+}
+
+TEST(Undo, LoadingALevelEmptiesTheRing)
+{
+    GameSession s;
+    s.Start(Level({"@...................", Floor}));
+    s.Press({Right, Right});
+    s.game.ResetTurnState();
+    s.Press({});
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.Events(), Events{"beep"});
+}
+
+} // namespace
+} // namespace kelvory::test
