@@ -106,8 +106,7 @@ std::optional<std::string> CheckGateLine(const std::string& gateLine, const std:
         return fault;
     const int gates = CountGates(codeLine);
     if (static_cast<int>(gateLine.size()) < gates)
-        return "its gate line names " + std::to_string(gateLine.size()) + " gates but the board holds " +
-               std::to_string(gates);
+        return "its gate line is shorter than the number of gates (" + std::to_string(gates) + ")";
     for (int g = 0; g < gates; ++g) {
         const char c = gateLine[static_cast<std::size_t>(g)];
         if (c < FirstGateChar || c > LastGateChar)

@@ -1,3 +1,4 @@
 set(TEST_BOARD_SOURCES
   board/BoardWindowTest.cpp
+  board/LevelFileTest.cpp
 )
