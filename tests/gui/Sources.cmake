@@ -1,3 +1,5 @@
 set(TEST_GUI_SOURCES
   gui/GuiTestMain.cpp
+  gui/BoardViewTest.cpp
+  gui/GlyphPainterTest.cpp
 )
