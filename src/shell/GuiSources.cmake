@@ -1,2 +1,7 @@
 set(GUI_SHELL_SOURCES
+  shell/ProgramOptions.cpp
+  shell/QtPlatform.cpp
+  shell/QtSettingsStore.cpp
+  shell/SoundPlayer.cpp
+  shell/frmIntro.cpp
 )

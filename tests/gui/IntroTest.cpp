@@ -1,0 +1,186 @@
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "board/BoardPreviewWindow.h"
+#include "board/BoardView.h"
+#include "board/LevelFile.h"
+#include "shell/ScriptedPlatform.h"
+#include "shell/Settings.h"
+#include "shell/Startup.h"
+#include "shell/frmIntro.h"
+
+using namespace kelvory;
+
+namespace {
+
+// A program folder of its own, the scripted platform and a store in memory.
+class IntroTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        platform.programFolder = folder.path().toStdString();
+        gs.platform = &platform;
+        gs.settings = &settings;
+        IntroLoad(gs);
+        intro = new frmIntro(gs);
+        intro->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(intro));
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+        delete intro;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Level 1 of RivuRavu01, written by the core's own writer.
+    void WriteLevelOne()
+    {
+        ASSERT_TRUE(QDir(folder.path()).mkpath("RivuRavu01"));
+        GameState maker;
+        maker.platform = &platform;
+        maker.settings = &settings;
+        maker.RunMode = RunModeEditor;
+        BoardWindow board(BoardKind::Editor);
+        maker.EditorWindow = &board;
+        board.LoadPrototypes(maker);
+        CreateBoardCells(maker, board);
+        const struct {
+            int row, column, item;
+        } items[] = {{15, 1, 2}, {15, 2, 2}, {15, 3, 2}, {14, 2, 31}, {14, 5, 4},  {14, 6, 5},
+                     {10, 9, 7}, {11, 9, 3}, {12, 9, 3}, {7, 12, 13}, {14, 15, 14}};
+        for (const auto& item : items) {
+            maker.CurrentItem = static_cast<std::int16_t>(item.item);
+            SetCell(maker, item.row, item.column);
+        }
+        maker.LevelFolder = "RivuRavu01";
+        maker.LevelNumber = 1;
+        maker.LevelTitle = "Smoke and Mirrors";
+        maker.LevelAuthor = "Tess";
+        ASSERT_TRUE(WriteLevelFile(maker, ".lev", "ne", false));
+    }
+
+    QTemporaryDir folder;
+    ScriptedPlatform platform;
+    MemorySettingsStore settings;
+    GameState gs;
+    frmIntro* intro = nullptr;
+};
+
+} // namespace
+
+TEST_F(IntroTest, LooksLikeTheStartOfTheGame)
+{
+    EXPECT_EQ(intro->windowTitle(), "Kelvory");
+    EXPECT_EQ(intro->Label3->text(), "Kelvory");
+    EXPECT_EQ(intro->cmdPlay->text(), "&Play Game");
+    EXPECT_EQ(intro->cmdEditor->text(), "Level &Editor");
+    EXPECT_EQ(intro->cmdQuit->text(), "&Quit");
+    EXPECT_TRUE(intro->lblCopyR->text().startsWith("Version 1.2"));
+    EXPECT_EQ(gs.SettingsSection, "Tarvenix");
+}
+
+TEST_F(IntroTest, PlayGameShowsLevelOneAndClosingReturnsToTheIntro)
+{
+    WriteLevelOne();
+    QTest::mouseClick(intro->cmdPlay, Qt::LeftButton);
+
+    EXPECT_FALSE(intro->isVisible());
+    EXPECT_EQ(gs.RunMode, RunModeGame);
+    EXPECT_EQ(settings.Read("Kelvory", "Tarvenix", "GameFolder"), "RivuRavu01");
+    BoardPreviewWindow* window = intro->OpenBoardWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_EQ(gs.GameWindow, &window->Board());
+    EXPECT_EQ(window->windowTitle(), "Level #1 by Tess:  Smoke and Mirrors");
+    EXPECT_EQ(platform.Count(PlatformEvent::Kind::Input), 0);
+
+    // The level's cells, in the window's own board and in its view.
+    const BoardWindow& board = window->Board();
+    const struct {
+        int row, column;
+        char code;
+    } expected[] = {{15, 1, 'b'}, {14, 2, CodeTechnician}, {14, 5, 'd'}, {14, 6, 'e'}, {10, 9, 'g'},
+                    {11, 9, 'c'}, {7, 12, 'm'},  {14, 15, 'n'}, {1, 1, 'a'}, {8, 20, 'a'}};
+    for (const auto& cell : expected)
+        EXPECT_EQ(board.At(cell.row, cell.column).Tag, cell.code) << cell.row << "," << cell.column;
+    EXPECT_TRUE(board.HasTexture(15, 1));
+    EXPECT_FALSE(board.HasTexture(14, 5));
+    EXPECT_EQ(gs.PlayerRow, 14);
+    EXPECT_EQ(gs.PlayerCol, 2);
+
+    BoardView* view = window->findChild<BoardView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->PlayerVisible());
+    int row = 0, column = 0;
+    ASSERT_TRUE(view->CellAt(view->CellRect(14, 5).center(), row, column));
+    EXPECT_EQ(board.At(row, column).Tag, 'd');
+    // The copy of Windows is drawn in its green on open space.
+    const QImage shown = view->grab().toImage();
+    const QRect cell = view->CellRect(14, 5).toAlignedRect();
+    bool green = false;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            green = green || QColor(shown.pixel(x, y)) == QColor(0, 128, 0);
+    EXPECT_TRUE(green);
+
+    window->close();
+    EXPECT_TRUE(intro->isVisible());
+    EXPECT_EQ(gs.GameWindow, nullptr);
+    EXPECT_EQ(intro->OpenBoardWindow(), nullptr);
+}
+
+TEST_F(IntroTest, WithoutTheLevelFolderAsksForItAndShowsAnEmptyBoard)
+{
+    QTest::mouseClick(intro->cmdPlay, Qt::LeftButton);
+    // The scripted box is cancelled: the game goes on with the missing folder.
+    EXPECT_EQ(platform.Count(PlatformEvent::Kind::Input), 1);
+    BoardPreviewWindow* window = intro->OpenBoardWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Kelvory");
+    for (int row = 1; row <= BoardRows; ++row)
+        for (int column = 1; column <= BoardColumns; ++column)
+            ASSERT_EQ(window->Board().At(row, column).Tag, 'a');
+}
+
+TEST_F(IntroTest, LevelEditorOpensAnEmptyEditorBoard)
+{
+    WriteLevelOne();
+    QTest::mouseClick(intro->cmdEditor, Qt::LeftButton);
+    EXPECT_EQ(gs.RunMode, RunModeEditor);
+    EXPECT_EQ(settings.Read("Kelvory", "Tarvenix", "EditFolder"), "RivuRavu01");
+    BoardPreviewWindow* window = intro->OpenBoardWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(gs.EditorWindow, &window->Board());
+    EXPECT_EQ(window->Board().Kind(), BoardKind::Editor);
+    EXPECT_EQ(window->Board().At(14, 5).Tag, 'a');
+    window->close();
+    EXPECT_EQ(gs.EditorWindow, nullptr);
+    EXPECT_TRUE(intro->isVisible());
+}
+
+TEST_F(IntroTest, QuitClosesEveryWindow)
+{
+    WriteLevelOne();
+    QTest::mouseClick(intro->cmdPlay, Qt::LeftButton);
+    ASSERT_NE(intro->OpenBoardWindow(), nullptr);
+    // Another window of the program is open as well, and the intro is back.
+    QWidget other;
+    other.show();
+    intro->show();
+
+    QTest::mouseClick(intro->cmdQuit, Qt::LeftButton);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
+    // The board window closed for good: it does not bring the intro back.
+    EXPECT_FALSE(intro->isVisible());
+    EXPECT_EQ(gs.GameWindow, nullptr);
+}
