@@ -30,7 +30,12 @@ ProgramOptions ParseProgramOptions(const QStringList& arguments, const QString& 
     }
     if (parser.isSet(helpOption)) {
         options.action = ProgramOptions::Action::Help;
-        options.message = parser.helpText();
+        // The parser names the running executable only once an application
+        // object exists; the usage line names the program we were called as.
+        QString help = parser.helpText();
+        const qsizetype firstBreak = help.indexOf('\n');
+        help.replace(0, firstBreak, "Usage: " + program + " [options]");
+        options.message = help;
         return options;
     }
     if (parser.isSet(versionOption)) {

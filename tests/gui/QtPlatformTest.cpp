@@ -54,7 +54,9 @@ TEST(ProgramOptions, ChoosesTheProgramFolder)
             EXPECT_FALSE(options.message.isEmpty()) << label;
         }
     }
-    EXPECT_TRUE(ParseProgramOptions({"kelvory", "--help"}, "").message.contains("--program-folder"));
+    const QString help = ParseProgramOptions({"/opt/kelvory/kelvory", "--help"}, "").message;
+    EXPECT_TRUE(help.contains("--program-folder"));
+    EXPECT_TRUE(help.contains("Usage: kelvory [options]")) << help.toStdString();
     EXPECT_TRUE(ParseProgramOptions({"kelvory", "--version"}, "").message.contains(KELVORY_VERSION));
     EXPECT_TRUE(ParseProgramOptions({"kelvory"}, missing).message.contains("KELVORY_HOME"));
 }
