@@ -511,29 +511,9 @@ int FindQandA(const GameState& gs, const std::string& text)
     return 0;
 }
 
-bool WriteLevelFile(GameState& gs, const std::string& extension, const std::string& stateLine, bool keepQandA)
+LevelFileContent CollectLevelFile(GameState& gs, const BoardWindow& window, const std::string& stateLine,
+                                  bool keepQandA)
 {
-    BoardWindow* window = ActiveBoardWindow(gs);
-    if (!window)
-        return false;
-    const std::string name = LevelFileNameFor(gs.LevelNumber, extension);
-    const std::string path = LevelFolderPath(gs) + name;
-
-    std::error_code error;
-    if (extension == ".lev" && std::filesystem::exists(path, error)) {
-        // Without a platform nobody can say Yes: nothing is overwritten.
-        const MessageAnswer answer =
-            gs.platform ? gs.platform->MessageBox(path + " already exists. Do you wish to overwrite it?",
-                                                  "Kelvory Editor", MessageIcon::Question, MessageButtons::YesNo)
-                        : MessageAnswer::No;
-        if (answer != MessageAnswer::Yes)
-            return false;
-        // The old file is not deleted here: the rename below replaces it
-        // only once the new one is complete.
-    }
-
-    // The list is rebuilt on a copy and given to GameState only once the
-    // file is written, so a refused write changes nothing.
     std::array<std::string, 26> qanda = gs.QandA;
     int count = keepQandA ? std::clamp<int>(gs.QandACount, 0, MaxQandA) : 0;
 
@@ -547,7 +527,7 @@ bool WriteLevelFile(GameState& gs, const std::string& extension, const std::stri
     std::string codes, flags, gates;
     for (int row = 1; row <= BoardRows; ++row)
         for (int column = 1; column <= BoardColumns; ++column) {
-            const Cell& cell = window->At(row, column);
+            const Cell& cell = window.At(row, column);
             codes += cell.Tag;
             if (cell.Tag == CodePasswordGate) {
                 if (!keepQandA && count == MaxQandA) {
@@ -573,6 +553,33 @@ bool WriteLevelFile(GameState& gs, const std::string& extension, const std::stri
     content.qandaCount = count;
     content.qanda = qanda;
 
+    return content;
+}
+
+bool WriteLevelFile(GameState& gs, const std::string& extension, const std::string& stateLine, bool keepQandA)
+{
+    BoardWindow* window = ActiveBoardWindow(gs);
+    if (!window)
+        return false;
+    const std::string name = LevelFileNameFor(gs.LevelNumber, extension);
+    const std::string path = LevelFolderPath(gs) + name;
+
+    std::error_code error;
+    if (extension == ".lev" && std::filesystem::exists(path, error)) {
+        // Without a platform nobody can say Yes: nothing is overwritten.
+        const MessageAnswer answer =
+            gs.platform ? gs.platform->MessageBox(path + " already exists. Do you wish to overwrite it?",
+                                                  "Kelvory Editor", MessageIcon::Question, MessageButtons::YesNo)
+                        : MessageAnswer::No;
+        if (answer != MessageAnswer::Yes)
+            return false;
+        // The old file is not deleted here: the rename below replaces it
+        // only once the new one is complete.
+    }
+
+    // The list is rebuilt in the content and given to GameState only once
+    // the file is written, so a refused write changes nothing.
+    const LevelFileContent content = CollectLevelFile(gs, *window, stateLine, keepQandA);
     std::string bytes, problem;
     if (!SerializeLevelFile(content, bytes, problem)) {
         ShowMessage(gs, problem);
@@ -583,8 +590,8 @@ bool WriteLevelFile(GameState& gs, const std::string& extension, const std::stri
         return false;
     }
     if (!keepQandA) {
-        gs.QandA = qanda;
-        gs.QandACount = static_cast<std::int16_t>(count);
+        gs.QandA = content.qanda;
+        gs.QandACount = static_cast<std::int16_t>(content.qandaCount);
     }
     if (extension == ".sav")
         PlaySoundFile(gs, "Save.wav");

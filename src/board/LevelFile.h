@@ -56,6 +56,13 @@ int LevelNumberOfFileName(const std::string& fileName);
 // that was there: a temporary file beside it, flushed, renamed over it.
 bool ReplaceFileSafely(const std::string& path, const std::string& bytes);
 
+class BoardWindow;
+// The lines a level file of window's board and GameState's level would hold.
+// keepQandA false rebuilds the question list from the gates (telling the
+// user about gates past the 25th); true looks each gate up in the list.
+LevelFileContent CollectLevelFile(GameState& gs, const BoardWindow& window, const std::string& stateLine,
+                                  bool keepQandA);
+
 void ReadLevelFile(GameState& gs);
 // False when nothing was written (declined, refused text, write failure).
 bool WriteLevelFile(GameState& gs, const std::string& extension, const std::string& stateLine, bool keepQandA);

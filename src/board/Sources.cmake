@@ -1,4 +1,5 @@
 set(CORE_BOARD_SOURCES
+  board/BoardPicture.cpp
   board/BoardWindow.cpp
   board/ItemCatalogue.cpp
   board/LevelFile.cpp

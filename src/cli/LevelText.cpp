@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "board/BoardPicture.h"
 #include "board/Cell.h"
 #include "shell/TextEncoding.h"
 
@@ -34,38 +35,6 @@ int HexValue(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-// The board picture: '.' open space, '@' technician, '?' gate, 'D'/'E' a
-// frozen copy of Windows / computer, any other code as itself.
-char PictureChar(char code, char flag)
-{
-    if (code == CodeOpenSpace)
-        return '.';
-    if (code == CodeTechnician)
-        return '@';
-    if (code == CodePasswordGate)
-        return '?';
-    if ((code == 'd' || code == 'e') && flag == 'f')
-        return static_cast<char>(code - 'a' + 'A');
-    return code;
-}
-
-bool CodeOfPictureChar(char c, char& code)
-{
-    if (c == '.')
-        code = CodeOpenSpace;
-    else if (c == '@')
-        code = CodeTechnician;
-    else if (c == '?')
-        code = CodePasswordGate;
-    else if (c == 'D' || c == 'E')
-        code = static_cast<char>(c - 'A' + 'a');
-    else if (c >= 'b' && c <= 'n')
-        code = c;
-    else
-        return false;
-    return true;
 }
 
 // The flag line a board written by the game has: its looks make frozen
@@ -288,7 +257,7 @@ std::string LevelToText(const LevelFileContent& content, const std::string& file
     line("board:");
     std::string picture;
     for (std::size_t p = 0; p < content.codeLine.size(); ++p)
-        picture += PictureChar(content.codeLine[p], p < content.flagLine.size() ? content.flagLine[p] : 'n');
+        picture += PictureChar(content.codeLine[p], p < content.flagLine.size() && content.flagLine[p] == 'f');
     for (std::size_t row = 0; row < picture.size(); row += BoardColumns)
         line(picture.substr(row, BoardColumns));
     line("gate line: " + EscapeText(content.gateLine));
@@ -356,7 +325,8 @@ bool LevelFromText(const std::string& text, LevelFileContent& content, std::stri
             return fail("a board row has " + std::to_string(line.size()) + " characters instead of 20");
         for (char c : line) {
             char code = 0;
-            if (!CodeOfPictureChar(c, code))
+            bool frozen = false;
+            if (!CodeOfPictureChar(c, code, frozen))
                 return fail(std::string("\"") + c + "\" is not a board character");
             read.codeLine += code;
         }

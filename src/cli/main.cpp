@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/DumpPack.h"
+#include "cli/Play.h"
 
 namespace {
 
@@ -18,6 +19,11 @@ const char* const Usage =
     "  pack TEXT OUT      write the level file OUT from a text that dump printed\n"
     "                     (TEXT - reads standard input); dump then pack gives back\n"
     "                     the same bytes\n"
+    "  play FILE [--keys KEYS] [--answer TEXT]... [--no] [--setting KEY=VALUE]...\n"
+    "            [--trace] [--save OUT]\n"
+    "                     play a level file or saved game without a window and\n"
+    "                     print what happened as JSON lines; KEYS: e w n s (the\n"
+    "                     arrows), x (pick up / drop), u (undo), R (Ctrl+Shift+R)\n"
     "\n"
     "  --help             this text\n"
     "  --version          the program's version\n"
@@ -46,6 +52,8 @@ int main(int argc, char** argv)
         return kelvory::cli::RunDump(argc, argv);
     if (command == "pack")
         return kelvory::cli::RunPack(argc, argv);
+    if (command == "play")
+        return kelvory::cli::RunPlay(argc, argv);
     std::cerr << "kelvory-cli: unknown command '" << command << "'\n" << Usage;
     return 2;
 }

@@ -101,9 +101,9 @@ void Game::KeyPress(int charCode)
     case 'n': NextLevel(); break;
     case 'p': PreviousLevel(); break;
     case '?': view_.ShowHelp(); break;
-    // Saved games, recording and playback are not part of this window yet.
-    case 's':
-    case 'e':
+    case 's': SaveGame(); break;
+    case 'e': RestoreGame(); break;
+    // Recording and playback are not part of this window yet.
     case 'c':
     case 'k': Beep(gs_); break;
     case ' ':
@@ -117,9 +117,7 @@ void Game::KeyPress(int charCode)
 void Game::LoadLevelIntoWindow()
 {
     const std::int16_t oldNumber = gs_.LevelNumber;
-    const std::string& name = gs_.LevelFileName;
-    const std::string digits = name.size() > 4 ? name.substr(4, 4) : std::string();
-    gs_.LevelNumber = static_cast<std::int16_t>(LeadingNumber(digits));
+    gs_.LevelNumber = static_cast<std::int16_t>(LevelNumberOfFileName(gs_.LevelFileName));
     view_.ShowPlayerPicture(false);
     ReadLevelFile(gs_);
     view_.ShowPlayerPicture(true);

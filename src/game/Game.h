@@ -79,12 +79,23 @@ public:
     void ShowLevelComplete();
     void ShowAllLevelsDone();
     int LoadLevelNumber(int n);
+    // Loads the level named LevelFileName as a level is loaded by number:
+    // read, level start, the check, the guide of level 1. False when the
+    // file could not be read.
+    bool LoadLevelFile();
     void NextLevel();
     void PreviousLevel();
     void RestartLevel();
     void LoadChosenLevel();
     void QuitGame();
     void ShowFirstLevelGuide();
+
+    // Saved games.
+    std::string SavedStateLine() const;
+    void SaveGame();
+    void RestoreGame();
+    // Loads the saved game named LevelFileName as the restore command does.
+    void LoadSavedGame();
 
     // Undo.
     void RecordCellChange(int row, int column, int index);

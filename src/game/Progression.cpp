@@ -104,13 +104,20 @@ int Game::LoadLevelNumber(int n)
         Beep(gs_);
         return 0;
     }
-    if (!LoadFileAndStart()) {
+    if (!LoadLevelFile()) {
         Beep(gs_);
         return 0;
     }
+    return 1;
+}
+
+bool Game::LoadLevelFile()
+{
+    if (!LoadFileAndStart())
+        return false;
     if (gs_.LevelNumber == 1)
         ShowFirstLevelGuide();
-    return 1;
+    return true;
 }
 
 void Game::AdvanceIfComplete()

@@ -5,6 +5,7 @@ set(CORE_GAME_SOURCES
   game/Gravity.cpp
   game/Progression.cpp
   game/Recording.cpp
+  game/SavedGames.cpp
   game/ScriptedGameView.cpp
   game/TouchingRules.cpp
   game/Turn.cpp

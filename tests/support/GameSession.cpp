@@ -1,5 +1,7 @@
 #include "support/GameSession.h"
 
+#include "board/BoardPicture.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -50,24 +52,11 @@ void GameSession::Press(std::initializer_list<int> keys)
 
 std::vector<std::string> BoardRows(const GameState& gs, const BoardWindow& window)
 {
+    const std::string picture = BoardPicture(gs, window);
     std::vector<std::string> rows;
-    for (int row = 1; row <= kelvory::BoardRows; ++row) {
-        std::string line;
-        for (int column = 1; column <= BoardColumns; ++column) {
-            const Cell& cell = window.At(row, column);
-            char shown = cell.Tag;
-            if (cell.Tag == CodeOpenSpace)
-                shown = '.';
-            else if (cell.Tag == CodeTechnician)
-                shown = '@';
-            else if (cell.Tag == CodePasswordGate)
-                shown = '?';
-            else if ((cell.Tag == 'd' || cell.Tag == 'e') && IsFrozen(gs, cell))
-                shown = static_cast<char>(cell.Tag - 'a' + 'A');
-            line += shown;
-        }
-        rows.push_back(line);
-    }
+    for (int row = 0; row < kelvory::BoardRows; ++row)
+        rows.push_back(picture.substr(static_cast<std::size_t>(row * BoardColumns),
+                                      static_cast<std::size_t>(BoardColumns)));
     return rows;
 }
 

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "board/BoardPicture.h"
+
 namespace kelvory::test {
 
 TempFolder::TempFolder()
@@ -33,16 +35,10 @@ TestSession::TestSession(std::int16_t runMode, BoardKind kind) : window(kind)
 
 void TestSession::Paint(int row, int column, char code)
 {
-    const bool frozen = code == 'D' || code == 'E';
+    bool frozen = false;
     char item = code;
-    if (code == '.')
-        item = CodeOpenSpace;
-    else if (code == '@')
-        item = CodeTechnician;
-    else if (code == '?')
-        item = CodePasswordGate;
-    else if (frozen)
-        item = static_cast<char>(code - 'A' + 'a');
+    if (!CodeOfPictureChar(code, item, frozen))
+        item = code; // any other code is painted as it is
     gs.CurrentItem = ItemIndex(item);
     SetCell(gs, row, column);
     if (frozen)

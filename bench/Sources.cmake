@@ -1,2 +1,0 @@
-set(BENCH_SOURCES
-)

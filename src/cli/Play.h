@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kelvory::cli {
+
+// kelvory-cli play FILE [options]: argv[1] is "play".
+int RunPlay(int argc, char** argv);
+
+} // namespace kelvory::cli

@@ -1,0 +1,51 @@
+// Saving the position of a level to its saved game, and restoring it.
+#include "game/Game.h"
+
+#include "board/LevelFile.h"
+#include "shell/Helpers.h"
+
+namespace kelvory {
+
+std::string Game::SavedStateLine() const
+{
+    return std::string(gs_.Carrying ? "y" : "n") + gs_.Facing + std::to_string(Moves);
+}
+
+void Game::SaveGame()
+{
+    if (LevelState != 0) {
+        Beep(gs_);
+        return;
+    }
+    WriteLevelFile(gs_, ".sav", SavedStateLine(), true);
+}
+
+void Game::RestoreGame()
+{
+    SetRecording(false);
+    gs_.LevelFileName = LevelFileNameOf(gs_.LevelNumber, ".sav");
+    LoadSavedGame();
+}
+
+void Game::LoadSavedGame()
+{
+    LoadLevelIntoWindow();
+    if (gs_.LevelStateLine.empty()) {
+        Beep(gs_);
+    } else {
+        StartLevel();
+        ResetTurnState();
+        const std::string& state = gs_.LevelStateLine;
+        gs_.Carrying = state[0] == 'y';
+        FaceDirection(state.substr(1, 1));
+        // The reader lets only digits through after the first two characters.
+        long moves = 0;
+        for (std::size_t i = 2; i < state.size() && moves < 32767; ++i)
+            moves = moves * 10 + (state[i] - '0');
+        Moves = static_cast<std::int16_t>(moves > 32767 ? 32767 : moves);
+        gs_.LevelTouched = true;
+    }
+    CheckLevelStatus(true);
+}
+
+} // namespace kelvory
