@@ -24,10 +24,21 @@ Rows Bottom(std::vector<std::string> bottom)
 
 const std::string Floor = "bbbbbbbbbbbbbbbd.e.g";
 
-// Sets up a board outside the timed part, then times one key.
-void TimeKey(benchmark::State& state, const Rows& board, int key, bool carrying = false)
+using Check = bool (*)(GameSession&);
+
+// Sets up a board outside the timed part, then times one key. The key is
+// pressed once first and its effect checked, so a figure always measures
+// the move it names.
+void TimeKey(benchmark::State& state, const Rows& board, int key, bool carrying, Check check)
 {
     GameSession s;
+    s.Start(board);
+    s.gs().Carrying = carrying;
+    s.game.KeyDown(key, 0);
+    if (!check(s)) {
+        state.SkipWithError("the key did not do what this benchmark measures");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         s.platform().events.clear();
@@ -56,13 +67,15 @@ BENCHMARK(CopyBoard);
 
 void Walk(benchmark::State& state)
 {
-    TimeKey(state, Bottom({".@..................", Floor}), 39);
+    TimeKey(state, Bottom({".@..................", Floor}), 39, false,
+            [](GameSession& s) { return s.gs().PlayerCol == 3; });
 }
 BENCHMARK(Walk);
 
 void Climb(benchmark::State& state)
 {
-    TimeKey(state, Bottom({".@h.................", Floor}), 38);
+    TimeKey(state, Bottom({".@h.................", Floor}), 38, false,
+            [](GameSession& s) { return s.gs().PlayerRow == 13 && s.gs().PlayerCol == 3; });
 }
 BENCHMARK(Climb);
 
@@ -74,14 +87,17 @@ void CarryOffLedge(benchmark::State& state)
     board[2] = ".h..................";
     board[3] = ".@..................";
     board[4] = "bb..................";
-    TimeKey(state, board, 39, true);
+    TimeKey(state, board, 39, true, [](GameSession& s) {
+        return s.gs().PlayerRow == 14 && s.game.Window().At(13, 3).Tag == 'h';
+    });
 }
 BENCHMARK(CarryOffLedge);
 
 // A pick-up: the diskette beside him is lifted onto his head.
 void PickUp(benchmark::State& state)
 {
-    TimeKey(state, Bottom({".@h.................", Floor}), 88);
+    TimeKey(state, Bottom({".@h.................", Floor}), 88, false,
+            [](GameSession& s) { return s.gs().Carrying && s.game.Window().At(13, 2).Tag == 'h'; });
 }
 BENCHMARK(PickUp);
 
@@ -96,7 +112,9 @@ void FreezeAndInstall(benchmark::State& state)
     board[5] = "bb..................";
     board[8] = ".DED................";
     board[9] = "..D.................";
-    TimeKey(state, board, 88, true);
+    TimeKey(state, board, 88, true, [](GameSession& s) {
+        return s.game.Window().At(14, 3).Tag == 'j' && s.game.Window().At(9, 2).Tag == 'a';
+    });
 }
 BENCHMARK(FreezeAndInstall);
 

@@ -86,17 +86,9 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     setPalette(back);
     setAutoFillBackground(true);
 
-    game_ = std::make_unique<Game>(gs, *this);
-    view_ = new BoardView(game_->Window(), this);
-    view_->SetBackColour(gs.OpenSpaceColour);
-    view_->setFocusPolicy(Qt::NoFocus);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(view_, 1);
-    layout->addWidget(BuildSidePanel(), 0);
-
+    // The window's controls first: the rules' window load already shows
+    // counters and takes the loss screen down.
+    QWidget* panel = BuildSidePanel();
     // The loss screen covers the whole window; it is taken down by the rules.
     lblBlue = new QLabel(this);
     lblBlue->setAutoFillBackground(true);
@@ -117,12 +109,28 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     lblBlue->hide();
     lblBlue2->hide();
 
+    game_ = std::make_unique<Game>(gs, *this);
+    view_ = new BoardView(game_->Window(), this);
+    view_->SetBackColour(gs.OpenSpaceColour);
+    view_->setFocusPolicy(Qt::NoFocus);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(view_, 1);
+    layout->addWidget(panel, 0);
+    lblBlue->raise();
+    lblBlue2->raise();
+
     resize(view_->sizeHint().width() + 200, view_->sizeHint().height());
     setWindowTitle("Kelvory");
 }
 
 frmGame::~frmGame()
 {
+    // The view watches the rules' board: it goes before the board does.
+    delete view_;
+    view_ = nullptr;
     if (gs_.GameWindow == &game_->Window())
         gs_.GameWindow = nullptr;
 }
@@ -219,6 +227,8 @@ void frmGame::showEvent(QShowEvent* event)
 void frmGame::closeEvent(QCloseEvent* event)
 {
     game_->Unload();
+    if (gs_.GameWindow == &game_->Window())
+        gs_.GameWindow = nullptr;
     QWidget::closeEvent(event);
     emit Closed();
 }
@@ -270,17 +280,20 @@ void frmGame::ShowCounters(int computers, int windows, int diskettes, int moves)
 
 void frmGame::PlacePlayerPicture(int row, int column)
 {
-    view_->SetPlayerCell(row, column);
+    if (view_)
+        view_->SetPlayerCell(row, column);
 }
 
 void frmGame::ShowPlayerPicture(bool shown)
 {
-    view_->SetPlayerVisible(shown);
+    if (view_)
+        view_->SetPlayerVisible(shown);
 }
 
 void frmGame::SetPlayerFacing(bool east)
 {
-    view_->SetPlayerFacing(east);
+    if (view_)
+        view_->SetPlayerFacing(east);
 }
 
 void frmGame::ShowBlueScreen(bool shown)

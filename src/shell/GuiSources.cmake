@@ -4,4 +4,5 @@ set(GUI_SHELL_SOURCES
   shell/QtSettingsStore.cpp
   shell/SoundPlayer.cpp
   shell/frmIntro.cpp
+  shell/frmMessage.cpp
 )

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "board/BoardPreviewWindow.h"
+#include "game/frmGame.h"
 #include "board/GlyphPainter.h"
 #include "shell/Helpers.h"
 #include "shell/Startup.h"
@@ -108,13 +109,22 @@ void frmIntro::OpenBoard(std::int16_t runMode, BoardKind kind)
         return;
     hide();
     PrepareRunMode(gs_, runMode);
-    board_ = new BoardPreviewWindow(gs_, kind);
-    connect(board_, &BoardPreviewWindow::Closed, this, &frmIntro::BoardClosed);
+    if (runMode == RunModeGame) {
+        auto* game = new frmGame(gs_);
+        connect(game, &frmGame::Closed, this, &frmIntro::BoardClosed);
+        board_ = game;
+    } else {
+        auto* editor = new BoardPreviewWindow(gs_, kind);
+        connect(editor, &BoardPreviewWindow::Closed, this, &frmIntro::BoardClosed);
+        board_ = editor;
+    }
     board_->show();
 }
 
 void frmIntro::BoardClosed()
 {
+    if (board_)
+        board_->deleteLater();
     board_ = nullptr;
     if (!quitting_)
         show();

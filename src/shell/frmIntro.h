@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "board/BoardPreviewWindow.h"
 #include "board/ItemCatalogue.h"
 #include "shell/GameState.h"
 
@@ -25,8 +24,9 @@ public:
     QLabel* Label3 = nullptr;   // the title
     QLabel* lblCopyR = nullptr; // the version
 
-    // The board window opened from here, while it is open.
-    BoardPreviewWindow* OpenBoardWindow() const { return board_; }
+    // The board window opened from here (frmGame, or the editor's board),
+    // while it is open.
+    QWidget* OpenBoardWindow() const { return board_; }
 
 public slots:
     void PlayGame();
@@ -42,7 +42,7 @@ private:
     void BoardClosed();
 
     GameState& gs_;
-    QPointer<BoardPreviewWindow> board_;
+    QPointer<QWidget> board_;
     bool quitting_ = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include "board/BoardPreviewWindow.h"
 #include "board/BoardView.h"
+#include "game/frmGame.h"
 #include "board/LevelFile.h"
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
@@ -96,20 +97,23 @@ TEST_F(IntroTest, PlayGameShowsLevelOneAndClosingReturnsToTheIntro)
     EXPECT_FALSE(intro->isVisible());
     EXPECT_EQ(gs.RunMode, RunModeGame);
     EXPECT_EQ(settings.Read("Kelvory", "Tarvenix", "GameFolder"), "RivuRavu01");
-    BoardPreviewWindow* window = intro->OpenBoardWindow();
+    auto* window = qobject_cast<frmGame*>(intro->OpenBoardWindow());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    ASSERT_EQ(gs.GameWindow, &window->Board());
+    // The level is loaded when the window is first activated.
+    for (int i = 0; i < 100 && gs.LevelNumber != 1; ++i)
+        QTest::qWait(10);
+    ASSERT_EQ(gs.GameWindow, &window->Rules().Window());
     EXPECT_EQ(window->windowTitle(), "Level #1 by Tess:  Smoke and Mirrors");
     EXPECT_EQ(platform.Count(PlatformEvent::Kind::Input), 0);
 
     // The level's cells, in the window's own board and in its view.
-    const BoardWindow& board = window->Board();
+    const BoardWindow& board = window->Rules().Window();
     const struct {
         int row, column;
         char code;
     } expected[] = {{15, 1, 'b'}, {14, 2, CodeTechnician}, {14, 5, 'd'}, {14, 6, 'e'}, {10, 9, 'g'},
-                    {11, 9, 'c'}, {7, 12, 'm'},  {14, 15, 'n'}, {1, 1, 'a'}, {8, 20, 'a'}};
+                    {11, 9, 'c'}, {15, 12, 'm'}, {7, 12, 'a'}, {14, 15, 'n'}, {1, 1, 'a'}, {8, 20, 'a'}};
     for (const auto& cell : expected)
         EXPECT_EQ(board.At(cell.row, cell.column).Tag, cell.code) << cell.row << "," << cell.column;
     EXPECT_TRUE(board.HasTexture(15, 1));
@@ -123,14 +127,15 @@ TEST_F(IntroTest, PlayGameShowsLevelOneAndClosingReturnsToTheIntro)
     int row = 0, column = 0;
     ASSERT_TRUE(view->CellAt(view->CellRect(14, 5).center(), row, column));
     EXPECT_EQ(board.At(row, column).Tag, 'd');
-    // The copy of Windows is drawn in its green on open space.
+    // The level start let the mouse fall and froze the copy of Windows with
+    // the computer beside it: the copy is drawn in navy on open space.
     const QImage shown = view->grab().toImage();
     const QRect cell = view->CellRect(14, 5).toAlignedRect();
-    bool green = false;
+    bool navy = false;
     for (int y = cell.top(); y <= cell.bottom(); ++y)
         for (int x = cell.left(); x <= cell.right(); ++x)
-            green = green || QColor(shown.pixel(x, y)) == QColor(0, 128, 0);
-    EXPECT_TRUE(green);
+            navy = navy || QColor(shown.pixel(x, y)) == QColor(0, 0, 128);
+    EXPECT_TRUE(navy);
 
     window->close();
     EXPECT_TRUE(intro->isVisible());
@@ -143,12 +148,16 @@ TEST_F(IntroTest, WithoutTheLevelFolderAsksForItAndShowsAnEmptyBoard)
     QTest::mouseClick(intro->cmdPlay, Qt::LeftButton);
     // The scripted box is cancelled: the game goes on with the missing folder.
     EXPECT_EQ(platform.Count(PlatformEvent::Kind::Input), 1);
-    BoardPreviewWindow* window = intro->OpenBoardWindow();
+    auto* window = qobject_cast<frmGame*>(intro->OpenBoardWindow());
     ASSERT_NE(window, nullptr);
+    // Level 1 cannot be loaded: a beep, and the all-levels message.
+    for (int i = 0; i < 100 && platform.Count(PlatformEvent::Kind::Message) == 0; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(platform.Count(PlatformEvent::Kind::Beep), 1);
     EXPECT_EQ(window->windowTitle(), "Kelvory");
     for (int row = 1; row <= BoardRows; ++row)
         for (int column = 1; column <= BoardColumns; ++column)
-            ASSERT_EQ(window->Board().At(row, column).Tag, 'a');
+            ASSERT_EQ(window->Rules().Window().At(row, column).Tag, 'a');
 }
 
 TEST_F(IntroTest, LevelEditorOpensAnEmptyEditorBoard)
@@ -157,7 +166,7 @@ TEST_F(IntroTest, LevelEditorOpensAnEmptyEditorBoard)
     QTest::mouseClick(intro->cmdEditor, Qt::LeftButton);
     EXPECT_EQ(gs.RunMode, RunModeEditor);
     EXPECT_EQ(settings.Read("Kelvory", "Tarvenix", "EditFolder"), "RivuRavu01");
-    BoardPreviewWindow* window = intro->OpenBoardWindow();
+    auto* window = qobject_cast<BoardPreviewWindow*>(intro->OpenBoardWindow());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(gs.EditorWindow, &window->Board());
     EXPECT_EQ(window->Board().Kind(), BoardKind::Editor);

@@ -1,0 +1,23 @@
+// The congratulations window shown, modally, when a level is won.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace kelvory {
+
+class frmMessage : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmMessage(QWidget* parent = nullptr);
+
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Image1 = nullptr;
+    QPushButton* cmdExit = nullptr;
+};
+
+} // namespace kelvory
