@@ -12,6 +12,7 @@
 #include "board/GlyphPainter.h"
 #include "shell/QtPlatform.h"
 #include "shell/TextEncoding.h"
+#include "shell/frmHelp.h"
 #include "shell/frmMessage.h"
 
 namespace kelvory {
@@ -312,6 +313,11 @@ void frmGame::ShowCongratulations()
 {
     frmMessage message(this);
     message.exec();
+}
+
+void frmGame::ShowHelp()
+{
+    OpenHelpWindow(gs_, this);
 }
 
 void frmGame::SetCaption(const std::string& caption)

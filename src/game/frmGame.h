@@ -41,6 +41,8 @@ public:
     void SetPlayerFacing(bool east) override;
     void ShowBlueScreen(bool shown) override;
     void ShowCongratulations() override;
+    bool ChooseLevel() override;
+    void ShowHelp() override;
     void SetCaption(const std::string& caption) override;
     void SetPhone(Colour colour, const std::string& tooltip) override;
     void ShowRecordingMarks(bool recording, bool playback) override;

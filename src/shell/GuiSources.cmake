@@ -3,6 +3,8 @@ set(GUI_SHELL_SOURCES
   shell/QtPlatform.cpp
   shell/QtSettingsStore.cpp
   shell/SoundPlayer.cpp
+  shell/frmHelp.cpp
   shell/frmIntro.cpp
+  shell/frmKeyValue.cpp
   shell/frmMessage.cpp
 )

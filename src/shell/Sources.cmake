@@ -1,5 +1,6 @@
 set(CORE_SHELL_SOURCES
   shell/Helpers.cpp
+  shell/KeyValue.cpp
   shell/Platform.cpp
   shell/ScriptedPlatform.cpp
   shell/Settings.cpp
