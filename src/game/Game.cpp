@@ -103,12 +103,11 @@ void Game::KeyPress(int charCode)
     case '?': view_.ShowHelp(); break;
     case 's': SaveGame(); break;
     case 'e': RestoreGame(); break;
-    // Recording and playback are not part of this window yet.
-    case 'c':
-    case 'k': Beep(gs_); break;
+    case 'c': SetRecording(!gs_.RecordingOn); break;
+    case 'k': PlaybackKey(); break;
     case ' ':
         if (gs_.PlaybackPos > 0)
-            Beep(gs_);
+            PlaybackKey();
         break;
     default: break; // swallowed
     }

@@ -108,9 +108,27 @@ public:
     bool PassGate(int row, int column);
     static bool PasswordMatches(const std::string& typed, const std::string& stored);
 
-    // Keystroke recording, as far as the turn needs it.
+    // Keystroke recording and playback.
     void SetRecording(bool on);
+    // "T" (switched), "RT" (switched, the level must be restarted first) or
+    // "N" (the player declined the restart).
+    std::string AskRecordingRestart(bool on);
+    void WriteRecording();
+    // The keys to play, with a leading "R" when the level must be restarted
+    // first; empty when nothing is to be played.
+    std::string ReadRecording();
+    void PlaybackKey();
+    void PlaybackStep();
+    // The key code a recorded letter plays back as; 0 (no key) for any
+    // other letter.
+    static int KeyCodeOfLetter(char letter);
     bool AskExitPlayback();
+
+    // The technical support hotline behind the telephone label.
+    void CallHotline();
+    void ShowSupportMessage(const std::string& caption);
+    // The phone rings before the line answers. The game never sets it.
+    bool HotlineRings = false;
 
     // CellObserver: every SetCell on the board is recorded for undo.
     void BeforeCellChange(int row, int column, int index) override;

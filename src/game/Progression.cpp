@@ -49,8 +49,8 @@ void Game::CheckLevelStatus(bool recount)
         } else if (WindowsCount == 0) {
             ShowLevelComplete();
             LevelState = 2;
-            // Writing the recording of a completed level belongs to the
-            // recorder, which this window does not have yet.
+            if (gs_.RecordingOn)
+                WriteRecording();
         }
     }
     if (LevelState > 0) {

@@ -3,6 +3,7 @@ set(CORE_GAME_SOURCES
   game/Game.cpp
   game/Gates.cpp
   game/Gravity.cpp
+  game/Hotline.cpp
   game/Progression.cpp
   game/Recording.cpp
   game/SavedGames.cpp

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -165,6 +166,9 @@ QWidget* frmGame::BuildSidePanel()
     lblPhone = new QLabel(panel);
     lblPhone->setFixedSize(44, 44);
     lblPhone->setAlignment(Qt::AlignCenter);
+    lblPhone->setCursor(Qt::PointingHandCursor);
+    // A click on the telephone calls the hotline (eventFilter).
+    lblPhone->installEventFilter(this);
     phoneRow->addWidget(lblPhone);
     lblRecKeys = new QLabel("REC", panel);
     lblRecKeys->setToolTip("Recording Keystrokes");
@@ -243,6 +247,13 @@ void frmGame::resizeEvent(QResizeEvent* event)
 
 bool frmGame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lblPhone && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (!game_->Unloading)
+            game_->CallHotline();
+        txtInput->setFocus();
+        return true;
+    }
     if (watched == txtInput && event->type() == QEvent::KeyPress) {
         HandleKey(static_cast<QKeyEvent*>(event));
         return true;

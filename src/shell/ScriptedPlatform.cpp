@@ -29,6 +29,10 @@ MessageAnswer ScriptedPlatform::MessageBox(const std::string& text, const std::s
         answer = answerYes ? MessageAnswer::Yes : MessageAnswer::No;
     else if (buttons == MessageButtons::RetryCancel)
         answer = MessageAnswer::Cancel;
+    if (buttons != MessageButtons::Ok && !messageAnswers.empty()) {
+        answer = messageAnswers.front();
+        messageAnswers.pop_front();
+    }
     events.push_back({PlatformEvent::Kind::Message, caption, text, buttons, icon, AnswerName(answer), 0});
     return answer;
 }

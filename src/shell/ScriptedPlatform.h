@@ -27,6 +27,9 @@ public:
     std::deque<std::string> inputAnswers;
     // Yes/No questions are answered Yes unless this is false.
     bool answerYes = true;
+    // Answers for Yes/No and Retry/Cancel boxes, in order, before the rules
+    // above and below apply.
+    std::deque<MessageAnswer> messageAnswers;
     std::string programFolder = ".";
     double clockSeconds = 12 * 3600.0;
     LocalTime localTime{};

@@ -2,7 +2,10 @@ set(TEST_GAME_SOURCES
   game/CarryingTest.cpp
   game/GatesTest.cpp
   game/GravityTest.cpp
+  game/HotlineTest.cpp
   game/ProgressionTest.cpp
+  game/RecordingTest.cpp
+  game/SavedGamesTest.cpp
   game/TouchingRulesTest.cpp
   game/TurnTest.cpp
   game/UndoTest.cpp
