@@ -5,6 +5,7 @@
 
 #include "cli/DumpPack.h"
 #include "cli/Play.h"
+#include "cli/Verify.h"
 
 namespace {
 
@@ -24,12 +25,16 @@ const char* const Usage =
     "                     play a level file or saved game without a window and\n"
     "                     print what happened as JSON lines; KEYS: e w n s (the\n"
     "                     arrows), x (pick up / drop), u (undo), R (Ctrl+Shift+R)\n"
+    "  verify FOLDER      replay the recording (KvryNNNN.rec) of every level file\n"
+    "                     (KvryNNNN.lev) in FOLDER as the game's playback does;\n"
+    "                     one line per level: title match, completed or not,\n"
+    "                     moves; a level without a recording fails\n"
     "\n"
     "  --help             this text\n"
     "  --version          the program's version\n"
     "\n"
     "exit status: 0 done, 1 a file cannot be read, parsed or written (the reason\n"
-    "goes to standard error), 2 a usage error\n";
+    "goes to standard error) or a level failed verify, 2 a usage error\n";
 
 } // namespace
 
@@ -54,6 +59,8 @@ int main(int argc, char** argv)
         return kelvory::cli::RunPack(argc, argv);
     if (command == "play")
         return kelvory::cli::RunPlay(argc, argv);
+    if (command == "verify")
+        return kelvory::cli::RunVerify(argc, argv);
     std::cerr << "kelvory-cli: unknown command '" << command << "'\n" << Usage;
     return 2;
 }

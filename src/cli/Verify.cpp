@@ -1,0 +1,154 @@
+// kelvory-cli verify: every level of a folder replayed from its recording, as
+// the game's playback would, to show that each shipped level can be solved.
+#include "cli/Verify.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include "board/LevelFile.h"
+#include "game/Game.h"
+#include "game/RecordingFile.h"
+#include "game/ScriptedGameView.h"
+#include "shell/Helpers.h"
+#include "shell/ScriptedPlatform.h"
+#include "shell/Settings.h"
+#include "shell/Startup.h"
+#include "shell/TextEncoding.h"
+
+namespace kelvory::cli {
+
+namespace {
+
+const char* const VerifyUsage = "usage: kelvory-cli verify FOLDER\n";
+
+namespace fs = std::filesystem;
+
+// "Kvry" + four digits + ".lev", nothing else.
+bool IsLevelFileName(const std::string& name)
+{
+    const std::string prefix = LevelFilePrefix();
+    if (name.size() != prefix.size() + 8 || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(prefix.size() + 4, 4, ".lev") != 0)
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
+                       name.begin() + static_cast<std::ptrdiff_t>(prefix.size() + 4),
+                       [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+struct Verdict {
+    bool passed = false;
+    std::string line;
+};
+
+Verdict VerifyLevel(const fs::path& folder, const std::string& levelName)
+{
+    const int number = LevelNumberOfFileName(levelName);
+    const std::string recordingName = LevelFileNameOf(number, ".rec");
+    Verdict verdict;
+    verdict.line = "level " + std::to_string(number) + " (" + levelName + "): ";
+
+    ScriptedPlatform platform;
+    platform.programFolder = folder.parent_path().string();
+    MemorySettingsStore settings;
+    GameState gs;
+    gs.platform = &platform;
+    gs.settings = &settings;
+    IntroLoad(gs);
+    const std::string folderName = folder.filename().string();
+    settings.Write(SettingsApplication, gs.SettingsSection, "GameFolder", folderName);
+    gs.RunMode = RunModeGame;
+    GlobalInit(gs);
+    gs.LevelFolder = folderName;
+
+    ScriptedGameView view(gs, &platform);
+    Game game(gs, view);
+    game.StayOnCompletedLevel = true;
+    platform.events.clear();
+
+    gs.LevelFileName = levelName;
+    if (!game.LoadLevelFile()) {
+        std::string why = "it cannot be loaded";
+        for (const PlatformEvent& e : platform.events)
+            if (e.kind == PlatformEvent::Kind::Message)
+                why += ": " + Cp1252ToUtf8(e.text);
+        verdict.line += why;
+        return verdict;
+    }
+
+    std::error_code error;
+    const fs::path recordingPath = folder / recordingName;
+    std::string bytes;
+    if (!fs::is_regular_file(recordingPath, error)) {
+        verdict.line += "no recording " + recordingName;
+        return verdict;
+    }
+    if (!ReadRecordingBytes(recordingPath.string(), bytes)) {
+        verdict.line += "the recording " + recordingName + " cannot be read";
+        return verdict;
+    }
+    const RecordingFile recording = ParseRecordingFile(bytes);
+    const bool titleMatches = recording.title == gs.LevelTitle;
+
+    // Playback as the player starts it: k, then the space bar until the
+    // recording has played out (the game answers its questions with Yes).
+    game.KeyPress('k');
+    for (std::size_t presses = 0; gs.PlaybackPos > 0 && presses <= recording.keys.size(); ++presses) {
+        game.KeyDown(32, 0);
+        game.KeyPress(' ');
+    }
+    const bool completed = game.LevelState == 2;
+
+    verdict.passed = titleMatches && completed;
+    verdict.line += titleMatches ? "title matches" : "title differs (recording: \"" + Cp1252ToUtf8(recording.title) + "\")";
+    verdict.line += completed ? ", completed" : game.LevelState == 1 ? ", lost" : ", not completed";
+    verdict.line += ", " + std::to_string(game.Moves) + " moves";
+    return verdict;
+}
+
+} // namespace
+
+int RunVerify(int argc, char** argv)
+{
+    if (argc != 3 || std::string(argv[2]).empty() || argv[2][0] == '-') {
+        std::cerr << VerifyUsage;
+        return 2;
+    }
+    std::error_code error;
+    const fs::path folder = fs::absolute(fs::path(argv[2]), error).lexically_normal();
+    // "RivuRavu01/" names the folder too.
+    const fs::path levelFolder = folder.has_filename() ? folder : folder.parent_path();
+    if (error || !fs::is_directory(levelFolder, error)) {
+        std::cerr << "kelvory-cli verify: " << argv[2] << " is not a folder\n";
+        return 2;
+    }
+
+    std::vector<std::string> levels;
+    for (const fs::directory_entry& entry : fs::directory_iterator(levelFolder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (IsLevelFileName(name) && entry.is_regular_file(error))
+            levels.push_back(name);
+    }
+    if (error) {
+        std::cerr << "kelvory-cli verify: cannot list " << argv[2] << "\n";
+        return 1;
+    }
+    if (levels.empty()) {
+        std::cerr << "kelvory-cli verify: no level files (Kvry####.lev) in " << argv[2] << "\n";
+        return 1;
+    }
+    std::sort(levels.begin(), levels.end());
+
+    int failing = 0;
+    for (const std::string& level : levels) {
+        const Verdict verdict = VerifyLevel(levelFolder, level);
+        std::cout << (verdict.passed ? "ok    " : "FAIL  ") << verdict.line << "\n";
+        failing += verdict.passed ? 0 : 1;
+    }
+    std::cout << "checked " << levels.size() << " level(s): " << levels.size() - static_cast<std::size_t>(failing)
+              << " solved by the recording, " << failing << " failing\n";
+    return failing == 0 ? 0 : 1;
+}
+
+} // namespace kelvory::cli
