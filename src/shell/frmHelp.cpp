@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -29,11 +29,11 @@ constexpr int Px(int twips)
 
 // Window and page geometry, in twips like the tabs.
 constexpr int WindowWidthTwips = 13200;
-constexpr int WindowHeightTwips = 8280;
+constexpr int WindowHeightTwips = 8820;
 constexpr int MarginTwips = 240;
 constexpr int TabGapTwips = 45;
 constexpr int PageTopTwips = frmHelp::TabTopTwips + frmHelp::TabHeightTwips;
-constexpr int PageHeightTwips = 6840;
+constexpr int PageHeightTwips = 7320;
 
 struct TabCaption {
     const char* caption;
@@ -41,22 +41,24 @@ struct TabCaption {
 };
 
 const TabCaption TabCaptions[] = {
-    {"Rules", 1200},     {"Commands", 1500}, {"Objects", 1380},      {"Licensing", 1500}, {"Disclaimer", 1620},
-    {"Solutions", 1560}, {"Hints", 1080},    {"Level Editor", 1860}, {"Return", 1380},
+    {"Rules", 1080},     {"Commands", 1440}, {"Objects", 1260},      {"Licensing", 1380}, {"Disclaimer", 1500},
+    {"Solutions", 1440}, {"Hints", 960},     {"Level Editor", 1740}, {"Return", 1200},
 };
 
-const char* const PageStyle = "QPlainTextEdit, #txt3 { background: #fbf7ea; color: #1c2340;"
+const char* const PageStyle = "#frmHelp > QTextEdit, #txt3 { background: #fbf7ea; color: #1c2340;"
                               " border: 1px solid #7f9de8; }";
 
+// Only the window's own buttons are tabs: dialogs opened from here keep
+// their ordinary buttons.
 const char* const TabStyle =
-    "QPushButton { color: #1c2a5a; background: #b9c7ea; border: 1px solid #7f9de8;"
+    "#frmHelp > QPushButton { color: #1c2a5a; background: #b9c7ea; border: 1px solid #7f9de8;"
     " border-bottom: none; border-top-left-radius: 7px; border-top-right-radius: 7px;"
     " font-size: 13px; padding: 0 4px; }"
-    "QPushButton:hover { background: #d3dcf3; }"
-    "QPushButton[raised=\"true\"] { background: #fbf7ea; font-weight: bold; }"
-    "QPushButton#cmd9 { color: white; background: #24428f; border: 1px solid #7f9de8;"
+    "#frmHelp > QPushButton:hover { background: #d3dcf3; }"
+    "#frmHelp > QPushButton[raised=\"true\"] { background: #fbf7ea; font-weight: bold; }"
+    "#frmHelp > QPushButton#cmd9 { color: white; background: #24428f; border: 1px solid #7f9de8;"
     " border-radius: 7px; }"
-    "QPushButton#cmd9:hover { background: #2f55b5; }";
+    "#frmHelp > QPushButton#cmd9:hover { background: #2f55b5; }";
 
 // One line of the Objects page: the item's index in the catalogue (or its
 // frozen look), and what the player should know about it.
@@ -102,11 +104,13 @@ QPixmap CellSample(const Cell& cell, const GameState& gs)
     return sample;
 }
 
-QPlainTextEdit* TextPage(QWidget* parent, const QString& name, const QString& text, bool fixedPitch)
+QTextEdit* TextPage(QWidget* parent, const QString& name, const QString& text, bool fixedPitch)
 {
-    auto* page = new QPlainTextEdit(parent);
+    auto* page = new QTextEdit(parent);
     page->setObjectName(name);
     page->setReadOnly(true);
+    page->setAcceptRichText(false);
+    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     page->setPlainText(text);
     if (fixedPitch) {
         QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -207,8 +211,12 @@ QWidget* frmHelp::BuildObjectsPage()
             lblweak->setObjectName("lblweak");
         } else {
             Cell look = ItemPrototype(line.index, BoardKind::Game, gs_);
-            if (line.frozen)
+            if (line.frozen) {
+                // The frozen look: navy, without its box, on the board's back.
                 look.ForeColor = gs_.FrozenColour;
+                look.BackStyle = BackStyleTransparent;
+                look.BorderStyle = 0;
+            }
             sample->setPixmap(CellSample(look, gs_));
         }
         auto* text = new QLabel(QString::fromLatin1(line.text), page);
@@ -295,7 +303,7 @@ void frmHelp::ShowHelpPage(int n)
     QWidget* page = Page(n);
     page->raise();
     page->show();
-    if (auto* text = qobject_cast<QPlainTextEdit*>(page); text != nullptr && n >= 2) {
+    if (auto* text = qobject_cast<QTextEdit*>(page); text != nullptr && n >= 2) {
         QTextCursor cursor = text->textCursor();
         cursor.movePosition(QTextCursor::Start);
         text->setTextCursor(cursor);

@@ -10,7 +10,7 @@
 #include "shell/GameState.h"
 
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace kelvory {
@@ -32,15 +32,15 @@ public:
     QPushButton* cmd8 = nullptr;
     QPushButton* cmd9 = nullptr;
     // The pages; txt3 is the picture area pic1 with the object samples.
-    QPlainTextEdit* txt1 = nullptr;
-    QPlainTextEdit* txt2 = nullptr;
+    QTextEdit* txt1 = nullptr;
+    QTextEdit* txt2 = nullptr;
     QWidget* txt3 = nullptr;
     QWidget* pic1 = nullptr;
-    QPlainTextEdit* txt4 = nullptr;
-    QPlainTextEdit* txt5 = nullptr;
-    QPlainTextEdit* txt6 = nullptr;
-    QPlainTextEdit* txt7 = nullptr;
-    QPlainTextEdit* txt8 = nullptr;
+    QTextEdit* txt4 = nullptr;
+    QTextEdit* txt5 = nullptr;
+    QTextEdit* txt6 = nullptr;
+    QTextEdit* txt7 = nullptr;
+    QTextEdit* txt8 = nullptr;
     QLabel* lblCopyR = nullptr;
     QLabel* lblweak = nullptr;
     QPixmap Picture1;

@@ -2,6 +2,9 @@ set(TEST_GUI_SOURCES
   gui/GuiTestMain.cpp
   gui/BoardViewTest.cpp
   gui/GlyphPainterTest.cpp
+  gui/HelpTest.cpp
+  gui/IntroPagesTest.cpp
   gui/IntroTest.cpp
+  gui/KeyValueDialogTest.cpp
   gui/QtPlatformTest.cpp
 )

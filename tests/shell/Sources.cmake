@@ -1,3 +1,4 @@
 set(TEST_SHELL_SOURCES
+  shell/KeyValueTest.cpp
   shell/SettingsTest.cpp
 )
