@@ -1,5 +1,6 @@
 set(TEST_GUI_SOURCES
   gui/GuiTestMain.cpp
+  gui/GameFeaturesTest.cpp
   gui/BoardViewTest.cpp
   gui/GlyphPainterTest.cpp
   gui/HelpTest.cpp
