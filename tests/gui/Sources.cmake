@@ -2,6 +2,7 @@ set(TEST_GUI_SOURCES
   gui/GuiTestMain.cpp
   gui/GameFeaturesTest.cpp
   gui/BoardViewTest.cpp
+  gui/CongratulationsTest.cpp
   gui/GlyphPainterTest.cpp
   gui/HelpTest.cpp
   gui/IntroPagesTest.cpp
