@@ -1,5 +1,5 @@
 set(GUI_BOARD_SOURCES
-  board/BoardPreviewWindow.cpp
   board/BoardView.cpp
   board/GlyphPainter.cpp
+  board/frmLevelLoad.cpp
 )

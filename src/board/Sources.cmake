@@ -3,4 +3,5 @@ set(CORE_BOARD_SOURCES
   board/BoardWindow.cpp
   board/ItemCatalogue.cpp
   board/LevelFile.cpp
+  board/LevelFolders.cpp
 )

@@ -1,2 +1,5 @@
 set(GUI_EDITOR_SOURCES
+  editor/frmEditor.cpp
+  editor/frmLevelInfo.cpp
+  editor/frmQandA.cpp
 )

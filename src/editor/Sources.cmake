@@ -1,2 +1,5 @@
 set(CORE_EDITOR_SOURCES
+  editor/Editor.cpp
+  editor/GateText.cpp
+  editor/LevelInfo.cpp
 )

@@ -11,6 +11,7 @@
 
 #include "board/BoardView.h"
 #include "board/GlyphPainter.h"
+#include "board/frmLevelLoad.h"
 #include "shell/QtPlatform.h"
 #include "shell/TextEncoding.h"
 #include "shell/frmHelp.h"
@@ -324,6 +325,11 @@ void frmGame::ShowCongratulations()
 {
     frmMessage message(this);
     message.exec();
+}
+
+bool frmGame::ChooseLevel()
+{
+    return frmLevelLoad::Choose(gs_, this);
 }
 
 void frmGame::ShowHelp()

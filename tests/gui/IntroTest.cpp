@@ -6,10 +6,10 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "board/BoardPreviewWindow.h"
 #include "board/BoardView.h"
 #include "game/frmGame.h"
 #include "board/LevelFile.h"
+#include "editor/frmEditor.h"
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -166,11 +166,12 @@ TEST_F(IntroTest, LevelEditorOpensAnEmptyEditorBoard)
     QTest::mouseClick(intro->cmdEditor, Qt::LeftButton);
     EXPECT_EQ(gs.RunMode, RunModeEditor);
     EXPECT_EQ(settings.Read("Kelvory", "Tarvenix", "EditFolder"), "RivuRavu01");
-    auto* window = qobject_cast<BoardPreviewWindow*>(intro->OpenBoardWindow());
+    auto* window = qobject_cast<frmEditor*>(intro->OpenBoardWindow());
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(gs.EditorWindow, &window->Board());
-    EXPECT_EQ(window->Board().Kind(), BoardKind::Editor);
-    EXPECT_EQ(window->Board().At(14, 5).Tag, 'a');
+    EXPECT_EQ(gs.EditorWindow, &window->Model().Window());
+    EXPECT_EQ(window->Model().Window().Kind(), BoardKind::Editor);
+    EXPECT_EQ(window->Model().Window().At(14, 5).Tag, 'a');
+    EXPECT_EQ(window->windowTitle(), "Kelvory Editor");
     window->close();
     EXPECT_EQ(gs.EditorWindow, nullptr);
     EXPECT_TRUE(intro->isVisible());

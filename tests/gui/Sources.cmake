@@ -3,10 +3,12 @@ set(TEST_GUI_SOURCES
   gui/GameFeaturesTest.cpp
   gui/BoardViewTest.cpp
   gui/CongratulationsTest.cpp
+  gui/EditorTest.cpp
   gui/GlyphPainterTest.cpp
   gui/HelpTest.cpp
   gui/IntroPagesTest.cpp
   gui/IntroTest.cpp
+  gui/LevelLoadTest.cpp
   gui/KeyValueDialogTest.cpp
   gui/QtPlatformTest.cpp
 )

@@ -1,0 +1,199 @@
+#include "board/LevelFolders.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "board/LevelFile.h"
+#include "shell/Helpers.h"
+#include "shell/Platform.h"
+#include "shell/Settings.h"
+
+namespace kelvory {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A header line is a title of a few dozen characters; reading stops long
+// before a foreign file's endless first line could fill the memory.
+constexpr std::size_t MaxHeaderBytes = 4096;
+
+bool IsDirectory(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+// Only names the load step can give back exactly: prefix, four digits, ".lev".
+bool IsLevelFileName(const std::string& name)
+{
+    const std::string prefix = LevelFilePrefix();
+    const std::size_t length = prefix.size() + 4 + 4;
+    if (name.size() != length || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(prefix.size() + 4, 4, ".lev") != 0)
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
+                       name.begin() + static_cast<std::ptrdiff_t>(prefix.size() + 4),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string ProgramFolder(GameState& gs)
+{
+    return gs.platform ? gs.platform->ProgramFolder() : std::string(".");
+}
+
+} // namespace
+
+FolderList ListLevelFolders(GameState& gs)
+{
+    FolderList list;
+    if (!IsDirectory(LevelFolderPath(gs)))
+        return list;
+    std::error_code error;
+    for (fs::directory_iterator it(fs::path(ProgramFolder(gs)), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (IsPlainFolderName(name) && IsDirectory(it->path()))
+            list.names.push_back(name);
+    }
+    // The file system's own order differs from one system to the next.
+    std::sort(list.names.begin(), list.names.end());
+    const auto found = std::find(list.names.begin(), list.names.end(), gs.LevelFolder);
+    if (found != list.names.end())
+        list.selected = static_cast<int>(found - list.names.begin());
+    return list;
+}
+
+bool ReadLevelSummary(GameState& gs, const std::string& name, LevelSummary& summary)
+{
+    std::ifstream in(LevelFolderPath(gs) + name, std::ios::binary);
+    if (!in)
+        return false;
+    std::string line;
+    char c = 0;
+    while (line.size() < MaxHeaderBytes && in.get(c) && c != '\n')
+        line += c;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    const std::string header = ScrambleLine(line, false);
+    if (LevelFileVersion(header) == 0 || header.size() < 7 || header[6] < '0' || header[6] > '3')
+        return false;
+    summary.fileName = name;
+    summary.number = LevelNumberOfFileName(name);
+    summary.skill = header[6] - '0';
+    summary.title = header.substr(7);
+    return true;
+}
+
+std::vector<LevelSummary> ListLevelFiles(GameState& gs)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(fs::path(LevelFolderPath(gs)), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kindError;
+        if (IsLevelFileName(name) && !fs::is_directory(it->path(), kindError))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<LevelSummary> levels;
+    for (const std::string& name : names) {
+        LevelSummary summary;
+        if (ReadLevelSummary(gs, name, summary))
+            levels.push_back(summary);
+    }
+    return levels;
+}
+
+std::string LevelListEntry(const GameState& gs, const LevelSummary& summary)
+{
+    return summary.fileName.substr(LevelFilePrefix().size(), 4) + "  " +
+           gs.SkillNames[static_cast<std::size_t>(std::clamp(summary.skill, 0, 3))] + "  " + summary.title;
+}
+
+int NextFreeLevelNumber(GameState& gs)
+{
+    const std::string folder = LevelFolderPath(gs);
+    int n = 0;
+    std::error_code error;
+    // Numbers have four digits: past 9999 there is nothing to look for.
+    while (n < 9999 && fs::exists(folder + LevelFileNameFor(n + 1, ".lev"), error))
+        ++n;
+    return n;
+}
+
+LevelChooser::LevelChooser(GameState& gs) : gs_(gs), originalFolder_(gs.LevelFolder)
+{
+    filter_ = (gs_.SkillFilterIndex >= 0 && gs_.SkillFilterIndex <= SkillFilterAll) ? gs_.SkillFilterIndex
+                                                                                      : SkillFilterAll;
+    gs_.LevelFileName.clear();
+    Refresh();
+}
+
+void LevelChooser::SetFilter(int index)
+{
+    filter_ = std::clamp(index, 0, SkillFilterAll);
+    FillFileList();
+}
+
+std::vector<std::string> LevelChooser::Entries() const
+{
+    std::vector<std::string> entries;
+    for (const LevelSummary& level : levels_)
+        entries.push_back(LevelListEntry(gs_, level));
+    return entries;
+}
+
+void LevelChooser::Select(int index)
+{
+    selected_ = (index >= 0 && index < static_cast<int>(levels_.size())) ? index : -1;
+}
+
+void LevelChooser::ChooseFolder(int index)
+{
+    if (index < 0 || index >= static_cast<int>(folders_.names.size()))
+        return;
+    gs_.LevelFolder = folders_.names[static_cast<std::size_t>(index)];
+    SaveLevelFolder(gs_);
+    Refresh();
+}
+
+bool LevelChooser::Load()
+{
+    if (selected_ < 0)
+        return false;
+    gs_.LevelFileName = levels_[static_cast<std::size_t>(selected_)].fileName;
+    gs_.SkillFilterIndex = static_cast<std::int16_t>(filter_);
+    return true;
+}
+
+void LevelChooser::Cancel()
+{
+    gs_.LevelFolder = originalFolder_;
+    SaveLevelFolder(gs_);
+    gs_.LevelFileName.clear();
+}
+
+void LevelChooser::FillFileList()
+{
+    levels_.clear();
+    for (const LevelSummary& level : ListLevelFiles(gs_))
+        if (filter_ == SkillFilterAll || filter_ == level.skill)
+            levels_.push_back(level);
+    // The last level at or below the caller's.
+    selected_ = -1;
+    for (int i = 0; i < static_cast<int>(levels_.size()); ++i)
+        if (levels_[static_cast<std::size_t>(i)].number <= gs_.LevelNumber)
+            selected_ = i;
+}
+
+void LevelChooser::Refresh()
+{
+    FillFileList();
+    folders_ = ListLevelFolders(gs_);
+}
+
+} // namespace kelvory

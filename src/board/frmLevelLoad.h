@@ -1,0 +1,58 @@
+// The level-load dialog: the level files of a folder with number, skill and
+// title, a skill filter and a folder box. Load hands the chosen file's name
+// back through LevelFileName; Cancel leaves it empty.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "board/LevelFolders.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace kelvory {
+
+class frmLevelLoad : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmLevelLoad(GameState& gs, QWidget* parent = nullptr);
+    ~frmLevelLoad() override;
+
+    QListWidget* lbxFiles = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* cbxlevfolders = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* cbxfilter = nullptr;
+    QPushButton* cmdLoad = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+    const LevelChooser& Chooser() const { return *chooser_; }
+
+    // Shows the dialog modally; true when a level was chosen.
+    static bool Choose(GameState& gs, QWidget* parent);
+
+public slots:
+    void LoadLevel();
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FilterChosen(int index);
+    void FolderChosen(int index);
+    void RefreshLoadLists();
+    void ShowFileList();
+
+    GameState& gs_;
+    std::unique_ptr<LevelChooser> chooser_;
+    bool filling_ = false;
+    bool doubleClicked_ = false;
+};
+
+} // namespace kelvory

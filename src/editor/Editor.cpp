@@ -1,0 +1,277 @@
+#include "editor/Editor.h"
+
+#include <cmath>
+
+#include "board/LevelFile.h"
+#include "shell/Helpers.h"
+#include "shell/Platform.h"
+
+namespace kelvory {
+
+namespace {
+
+constexpr int CellPixels = 32;
+constexpr int TechnicianIndex = 31;
+constexpr int GateIndex = 35;
+
+bool Ask(GameState& gs, const std::string& text, MessageIcon icon)
+{
+    // Without a platform nobody can agree: the command does not go on.
+    return gs.platform &&
+           gs.platform->MessageBox(text, EditorBoxCaption, icon, MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+} // namespace
+
+bool EditorCellAt(double x, double y, int& row, int& column)
+{
+    if (!(x >= 0) || !(y >= 0))
+        return false;
+    const double c = std::floor(x / CellPixels) + 1;
+    const double r = std::floor(y / CellPixels) + 1;
+    if (c > BoardColumns || r > BoardRows)
+        return false;
+    row = static_cast<int>(r);
+    column = static_cast<int>(c);
+    return true;
+}
+
+std::string SelectionText(const BoardWindow& window, int index)
+{
+    return " Current Selection:  " + window.Prototype(index).ToolTipText;
+}
+
+std::string EditorCaption()
+{
+    return EditorBoxCaption;
+}
+
+std::string EditorCaption(const std::string& title)
+{
+    return EditorCaption() + " - " + title;
+}
+
+Editor::Editor(GameState& gs, EditorView& view) : gs_(gs), view_(view), window_(BoardKind::Editor)
+{
+    // The board operations work on the active window, which is the
+    // editor's only in the editor's run mode.
+    gs_.RunMode = RunModeEditor;
+    gs_.EditorWindow = &window_;
+    gs_.FillAnchorRow = 0;
+    gs_.FillAnchorCol = 0;
+    window_.LoadPrototypes(gs_);
+    ResetEditor();
+    CreateBoardCells(gs_, window_);
+}
+
+Editor::~Editor()
+{
+    Unload();
+}
+
+void Editor::Unload()
+{
+    if (gs_.EditorWindow == &window_)
+        gs_.EditorWindow = nullptr;
+}
+
+void Editor::SelectItem(int index)
+{
+    gs_.CurrentItem = static_cast<std::int16_t>(index);
+    view_.SetStatusText(SelectionText(window_, index));
+}
+
+void Editor::ResetEditor()
+{
+    view_.SetCaption(EditorCaption());
+    ClearLevelInfo(gs_);
+    SelectItem(1);
+}
+
+void Editor::ClickBoard(int shift, double x, double y)
+{
+    int row = 0, column = 0;
+    if (!EditorCellAt(x, y, row, column))
+        return;
+    Cell& cell = window_.At(row, column);
+    if (gs_.CurrentItem == GateIndex) {
+        // Only a gate has a question and answer to edit again.
+        gs_.GateText = cell.Tag == CodePasswordGate ? cell.ToolTipText : std::string();
+        PaintAt(shift, row, column);
+        view_.EditGateText();
+        cell.ToolTipText = gs_.GateText;
+        return;
+    }
+    if (cell.Tag == CodePasswordGate)
+        cell.ToolTipText.clear();
+    PaintAt(shift, row, column);
+}
+
+void Editor::PaintAt(int shift, int row, int column)
+{
+    const bool single = gs_.CurrentItem == GateIndex || gs_.CurrentItem == TechnicianIndex ||
+                        gs_.FillAnchorRow == 0 || shift != ShiftKey;
+    if (single) {
+        SetCell(gs_, row, column);
+        gs_.FillAnchorRow = static_cast<std::int16_t>(row);
+        gs_.FillAnchorCol = static_cast<std::int16_t>(column);
+        return;
+    }
+    const int rowStep = row < gs_.FillAnchorRow ? 1 : -1;
+    const int columnStep = column < gs_.FillAnchorCol ? 1 : -1;
+    for (int r = row;; r += rowStep) {
+        for (int c = column;; c += columnStep) {
+            SetCell(gs_, r, c);
+            if (c == gs_.FillAnchorCol)
+                break;
+        }
+        if (r == gs_.FillAnchorRow)
+            break;
+    }
+    gs_.FillAnchorRow = 0;
+    gs_.FillAnchorCol = 0;
+}
+
+bool Editor::ValidateBoard()
+{
+    int technicians = 0;
+    for (int row = 1; row <= BoardRows; ++row)
+        for (int column = 1; column <= BoardColumns; ++column)
+            if (ItemIndex(window_.At(row, column).Tag) == TechnicianIndex)
+                ++technicians;
+    if (technicians == 1)
+        return true;
+    if (gs_.platform)
+        gs_.platform->MessageBox(TechnicianMessage, EditorBoxCaption, MessageIcon::Information, MessageButtons::Ok);
+    return false;
+}
+
+void Editor::New()
+{
+    if (!Ask(gs_, ClearQuestion, MessageIcon::Question))
+        return;
+    const Cell& openSpace = window_.Prototype(1);
+    for (int row = 1; row <= BoardRows; ++row)
+        for (int column = 1; column <= BoardColumns; ++column) {
+            Cell& cell = window_.At(row, column);
+            CopyCellLook(gs_, cell, openSpace);
+            // A gate's old question must not come back when a gate is
+            // painted on the cleared field.
+            cell.ToolTipText.clear();
+        }
+    window_.NotifyBoardChanged();
+    gs_.LevelNumber = 0;
+    ApplyGridIfOn(gs_);
+    ResetEditor();
+}
+
+void Editor::Shift(ShiftDirection direction)
+{
+    // Open space coming in at the edge carries no text: a gate painted there
+    // later must start with empty fields.
+    Cell openSpace = window_.Prototype(1);
+    openSpace.ToolTipText.clear();
+
+    const auto take = [this, &openSpace](int row, int column, int sourceRow, int sourceColumn) {
+        const bool inside =
+            sourceRow >= 1 && sourceRow <= BoardRows && sourceColumn >= 1 && sourceColumn <= BoardColumns;
+        const Cell source = inside ? window_.At(sourceRow, sourceColumn) : openSpace;
+        gs_.CopyToolTipOnce = true;
+        CopyCellLook(gs_, window_.At(row, column), source);
+    };
+    switch (direction) {
+    case ShiftDirection::Up:
+        for (int row = 1; row <= BoardRows; ++row)
+            for (int column = 1; column <= BoardColumns; ++column)
+                take(row, column, row + 1, column);
+        break;
+    case ShiftDirection::Down:
+        for (int row = BoardRows; row >= 1; --row)
+            for (int column = 1; column <= BoardColumns; ++column)
+                take(row, column, row - 1, column);
+        break;
+    case ShiftDirection::Right:
+        for (int row = 1; row <= BoardRows; ++row)
+            for (int column = BoardColumns; column >= 1; --column)
+                take(row, column, row, column - 1);
+        break;
+    case ShiftDirection::Left:
+        for (int row = 1; row <= BoardRows; ++row)
+            for (int column = 1; column <= BoardColumns; ++column)
+                take(row, column, row, column + 1);
+        break;
+    }
+    gs_.CopyToolTipOnce = false;
+    window_.NotifyBoardChanged();
+    ApplyGridIfOn(gs_);
+
+    if (gs_.PlayerRow > 0) {
+        int row = gs_.PlayerRow;
+        int column = gs_.PlayerCol;
+        switch (direction) {
+        case ShiftDirection::Up: --row; break;
+        case ShiftDirection::Down: ++row; break;
+        case ShiftDirection::Left: --column; break;
+        case ShiftDirection::Right: ++column; break;
+        }
+        const bool onBoard = row >= 1 && row <= BoardRows && column >= 1 && column <= BoardColumns;
+        gs_.PlayerRow = static_cast<std::int16_t>(onBoard ? row : 0);
+        gs_.PlayerCol = static_cast<std::int16_t>(onBoard ? column : 0);
+    }
+    gs_.LevelModified = true;
+}
+
+void Editor::Grid()
+{
+    gs_.GridBorder = gs_.GridBorder == 0 ? 1 : 0;
+    ApplyGrid(gs_);
+}
+
+bool Editor::Load()
+{
+    if (gs_.LevelModified && !Ask(gs_, LoadQuestion, MessageIcon::Exclamation))
+        return false;
+    view_.ChooseLevel();
+    if (gs_.LevelFileName.empty())
+        return false;
+    gs_.LevelNumber = static_cast<std::int16_t>(LevelNumberOfFileName(gs_.LevelFileName));
+    ReadLevelFile(gs_);
+    ApplyGridIfOn(gs_);
+    view_.SetCaption(EditorCaption(gs_.LevelTitle));
+    return true;
+}
+
+void Editor::Save()
+{
+    if (ValidateBoard()) {
+        gs_.InfoDialogMode = 1;
+        view_.ShowLevelInfo();
+        // Changes count as saved only once they are in the file: a declined
+        // overwrite or a failed write keeps the Quit question.
+        if (gs_.InfoDialogMode == 1 && WriteLevelFile(gs_, ".lev", "ne", false))
+            gs_.LevelModified = false;
+    }
+    if (gs_.PlayerRow > 0)
+        view_.SetCaption(EditorCaption(gs_.LevelTitle));
+}
+
+void Editor::Info()
+{
+    gs_.InfoDialogMode = 0;
+    view_.ShowLevelInfo();
+    view_.SetCaption(EditorCaption(gs_.LevelTitle));
+}
+
+void Editor::Help()
+{
+    view_.ShowHelp();
+}
+
+void Editor::Quit()
+{
+    if (gs_.LevelModified && !Ask(gs_, QuitQuestion, MessageIcon::Exclamation))
+        return;
+    view_.CloseWindow();
+}
+
+} // namespace kelvory

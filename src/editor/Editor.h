@@ -1,0 +1,77 @@
+// The level editor's model: palette selection, painting, the board check and
+// the commands of the editor's buttons, on the editor's board window. The Qt
+// window frmEditor turns clicks into these calls; tests drive them directly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "board/BoardWindow.h"
+#include "editor/EditorView.h"
+
+namespace kelvory {
+
+enum class ShiftDirection { Up, Down, Left, Right };
+
+// Key state bits of a click.
+constexpr int ShiftKey = 1;
+constexpr int CtrlKey = 2;
+constexpr int AltKey = 4;
+
+// The cell under a point of the board in pixels at the normal size (32 per
+// cell, rows and columns from 1); false beyond the 20 x 15 cells.
+bool EditorCellAt(double x, double y, int& row, int& column);
+
+// The status bar's text for a palette item.
+std::string SelectionText(const BoardWindow& window, int index);
+
+// "Kelvory Editor", or "Kelvory Editor - " + title.
+std::string EditorCaption();
+std::string EditorCaption(const std::string& title);
+
+inline const char* const EditorBoxCaption = "Kelvory Editor";
+inline const char* const ClearQuestion = "Are you sure you want to clear the playing field?";
+inline const char* const LoadQuestion =
+    "Are you sure you want to load a new level\rwithout saving changes to the current level?";
+inline const char* const QuitQuestion = "Are you sure you want to quit without saving changes?";
+inline const char* const TechnicianMessage = "You must have 1 (and only 1) computer technician on the board.";
+
+class Editor {
+public:
+    // The window's load: the editor's board becomes the active one, 300 open
+    // cells, empty level information, OpenSpace selected.
+    Editor(GameState& gs, EditorView& view);
+    ~Editor();
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
+
+    BoardWindow& Window() { return window_; }
+    GameState& State() { return gs_; }
+
+    void SelectItem(int index);
+    void ResetEditor();
+    // A mouse button pressed on the board at (x, y), normal-size pixels.
+    void ClickBoard(int shift, double x, double y);
+    void PaintAt(int shift, int row, int column);
+    bool ValidateBoard();
+
+    // The buttons.
+    void New();
+    void Shift(ShiftDirection direction);
+    void Grid();
+    bool Load();
+    void Save();
+    void Info();
+    void Help();
+    void Quit();
+
+    // The window is going away (Quit or its close box).
+    void Unload();
+
+private:
+    GameState& gs_;
+    EditorView& view_;
+    BoardWindow window_;
+};
+
+} // namespace kelvory

@@ -1,0 +1,27 @@
+// What the editor's commands ask of the editor window. The Qt window shows
+// real dialogs; core tests answer them from a script.
+#pragma once
+
+#include <string>
+
+namespace kelvory {
+
+class EditorView {
+public:
+    virtual ~EditorView() = default;
+
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetStatusText(const std::string& text) = 0;
+    // The questions-and-answers dialog, modal: edits GateText (Okay) or
+    // leaves it alone (Cancel).
+    virtual void EditGateText() = 0;
+    // The level-information dialog, modal, in the mode InfoDialogMode names;
+    // it leaves InfoDialogMode 1 (accepted) or -1 (cancelled).
+    virtual void ShowLevelInfo() = 0;
+    // The level-load dialog, modal: LevelFileName empty when cancelled.
+    virtual void ChooseLevel() = 0;
+    virtual void ShowHelp() = 0;
+    virtual void CloseWindow() = 0;
+};
+
+} // namespace kelvory

@@ -1,0 +1,112 @@
+// The level editor's window: the board under a transparent overlay that
+// takes the clicks, the palette, the status bar and the command buttons.
+// Everything it does is the Editor's; the window lays out, paints and shows
+// the dialogs. The layout scales with the window.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "editor/Editor.h"
+
+namespace kelvory {
+
+class BoardView;
+
+// One palette square: the item's prototype as the editor draws it.
+class PaletteItem : public QWidget {
+    Q_OBJECT
+
+public:
+    PaletteItem(const BoardWindow& window, int index, QWidget* parent);
+    int Index() const { return index_; }
+
+signals:
+    void Chosen(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const BoardWindow& window_;
+    int index_;
+};
+
+class frmEditor : public QWidget, public EditorView {
+    Q_OBJECT
+
+public:
+    // Design size of the client area, in pixels.
+    static constexpr int DesignWidth = 781;
+    static constexpr int DesignHeight = 499;
+
+    explicit frmEditor(GameState& gs, QWidget* parent = nullptr);
+    ~frmEditor() override;
+
+    Editor& Model() { return *editor_; }
+    BoardView& Board() { return *view_; }
+    PaletteItem* Item(int index) const;
+    // Pixels of the window per design pixel.
+    double Scale() const { return scale_; }
+
+    QWidget* OverLay = nullptr;
+    QLabel* StatusBar = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* SideMenu = nullptr;
+    QPushButton* cmdShiftU = nullptr;
+    QPushButton* cmdShiftL = nullptr;
+    QPushButton* cmdShiftR = nullptr;
+    QPushButton* cmdShiftD = nullptr;
+    QPushButton* cmdGrid = nullptr;
+    QPushButton* cmdNew = nullptr;
+    QPushButton* cmdInfo = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdLoad = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QPushButton* cmdQuit = nullptr;
+
+    // EditorView
+    void SetCaption(const std::string& caption) override;
+    void SetStatusText(const std::string& text) override;
+    void EditGateText() override;
+    void ShowLevelInfo() override;
+    void ChooseLevel() override;
+    void ShowHelp() override;
+    void CloseWindow() override;
+
+signals:
+    void Closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Placed {
+        QWidget* widget;
+        QRect design;
+        double pointSize; // 0: the font is left alone
+    };
+    QLabel* Panel(const QRect& design, const QColor& back);
+    QPushButton* Button(const char* name, const QString& text, const QString& tip, const QRect& design);
+    QPushButton* GlyphButton(const char* name, unsigned char glyph, const QString& tip, const QRect& design);
+    void Place(QWidget* widget, const QRect& design, double pointSize = 0);
+    void LayOut();
+
+    GameState& gs_;
+    std::unique_ptr<Editor> editor_;
+    BoardView* view_ = nullptr;
+    std::map<int, PaletteItem*> palette_;
+    std::vector<Placed> placed_;
+    double scale_ = 1.0;
+    bool closed_ = false;
+};
+
+} // namespace kelvory

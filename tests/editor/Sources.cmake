@@ -1,0 +1,4 @@
+set(TEST_EDITOR_SOURCES
+  editor/EditorTest.cpp
+  editor/LevelFoldersTest.cpp
+)

@@ -1,0 +1,364 @@
+// The editor window driven offscreen with mouse clicks: palette, painting,
+// the command buttons and their dialogs, down to the bytes of a saved level.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "board/BoardPicture.h"
+#include "board/BoardView.h"
+#include "board/LevelFile.h"
+#include "board/frmLevelLoad.h"
+#include "editor/frmEditor.h"
+#include "editor/frmLevelInfo.h"
+#include "editor/frmQandA.h"
+#include "gui/DialogDriver.h"
+#include "shell/ScriptedPlatform.h"
+#include "shell/Settings.h"
+#include "shell/Startup.h"
+
+namespace kelvory {
+namespace {
+
+using test::WhenModal;
+
+class EditorWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        platform.programFolder = folder.path().toStdString();
+        gs.platform = &platform;
+        gs.settings = &settings;
+        QDir(folder.path()).mkpath("Levels");
+        settings.Write("Kelvory", "Tarvenix", "EditFolder", "Levels");
+        IntroLoad(gs);
+        PrepareRunMode(gs, RunModeEditor);
+        window = new frmEditor(gs);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    void TearDown() override
+    {
+        if (window)
+            delete window.data();
+    }
+
+    // A click on the middle of a cell, as the window is sized now.
+    void Click(int row, int column, Qt::KeyboardModifiers modifiers = {})
+    {
+        const double scale = window->Scale();
+        const QPoint point(static_cast<int>(((column - 1) * 32 + 16) * scale),
+                           static_cast<int>(((row - 1) * 32 + 16) * scale));
+        QTest::mouseClick(window->OverLay, Qt::LeftButton, modifiers, point);
+    }
+    void Choose(int item) { QTest::mouseClick(window->Item(item), Qt::LeftButton); }
+    char Code(int row, int column) { return window->Model().Window().At(row, column).Tag; }
+    std::string Picture() { return BoardPicture(gs, window->Model().Window()); }
+    QByteArray FileBytes(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
+    QTemporaryDir folder;
+    ScriptedPlatform platform;
+    MemorySettingsStore settings;
+    GameState gs;
+    QPointer<frmEditor> window;
+};
+
+TEST_F(EditorWindowTest, LaidOutAsDesignedAndScaledWithTheWindow)
+{
+    EXPECT_EQ(window->windowTitle(), "Kelvory Editor");
+    EXPECT_EQ(window->StatusBar->text(), " Current Selection:  Open Space");
+    const struct {
+        int index;
+        QRect place;
+    } palette[] = {{1, {664, 40, 32, 32}},  {2, {696, 40, 32, 32}},   {14, {728, 40, 32, 32}},
+                   {5, {664, 72, 32, 32}},  {3, {728, 72, 32, 32}},   {13, {728, 136, 32, 32}},
+                   {35, {680, 168, 32, 32}}, {31, {712, 168, 32, 32}}};
+    for (const auto& item : palette) {
+        ASSERT_NE(window->Item(item.index), nullptr) << item.index;
+        EXPECT_EQ(window->Item(item.index)->geometry(), item.place) << item.index;
+    }
+    EXPECT_EQ(window->Item(11), nullptr);
+    EXPECT_EQ(window->Item(12), nullptr);
+    EXPECT_EQ(window->Item(7)->toolTip(), "3.5\" diskette containing rival Operating System. Will install by "
+                                          "touching frozen or boxed computer.");
+    const struct {
+        QPushButton* button;
+        QRect place;
+        QString text, tip;
+    } buttons[] = {
+        {window->cmdShiftU, {680, 216, 24, 24}, "", "Shift playing field upwards"},
+        {window->cmdShiftL, {653, 232, 24, 24}, "", "Shift playing field left"},
+        {window->cmdGrid, {739, 227, 33, 33}, "", "Toggle grid on and off"},
+        {window->cmdNew, {667, 296, 89, 27}, "&New", ""},
+        {window->cmdSave, {667, 350, 89, 27}, "&Save", "Save the Level"},
+        {window->cmdQuit, {667, 431, 89, 27}, "&Quit", ""},
+    };
+    for (const auto& b : buttons) {
+        EXPECT_EQ(b.button->geometry(), b.place) << b.tip.toStdString();
+        EXPECT_EQ(b.button->text(), b.text);
+        EXPECT_EQ(b.button->toolTip(), b.tip);
+    }
+    EXPECT_FALSE(window->cmdShiftU->icon().isNull());
+    EXPECT_EQ(window->OverLay->geometry(), QRect(0, 0, 641, 481));
+    EXPECT_EQ(window->StatusBar->geometry(), QRect(0, 480, 641, 25));
+
+    // Twice the size: everything twice as large, and clicks still find their cell.
+    window->resize(2 * frmEditor::DesignWidth, 2 * frmEditor::DesignHeight);
+    EXPECT_DOUBLE_EQ(window->Scale(), 2.0);
+    EXPECT_EQ(window->Item(35)->geometry(), QRect(1360, 336, 64, 64));
+    Choose(2);
+    Click(15, 20);
+    Click(1, 1);
+    EXPECT_EQ(Code(15, 20), 'b');
+    EXPECT_EQ(Code(1, 1), 'b');
+    // The one-pixel strip beyond the board paints nothing.
+    QTest::mouseClick(window->OverLay, Qt::LeftButton, {}, QPoint(1281, 400));
+    EXPECT_EQ(Code(13, 20), 'a');
+}
+
+TEST_F(EditorWindowTest, PaletteAndClicksPaintCellsAndRectangles)
+{
+    Choose(14);
+    EXPECT_EQ(window->StatusBar->text(), " Current Selection:  False Floor; breaks first time it is crossed.");
+    Choose(2);
+    Click(2, 3);
+    Click(5, 1, Qt::ShiftModifier);
+    int walls = 0;
+    for (char c : Picture())
+        walls += c == 'b';
+    EXPECT_EQ(walls, 12);
+    EXPECT_EQ(Code(5, 1), 'b');
+    // Ctrl+Shift paints one cell.
+    Click(9, 9, Qt::ShiftModifier | Qt::ControlModifier);
+    Click(11, 11, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(Code(10, 10), 'a');
+
+    // What the board shows: the wall's colour in a painted cell.
+    const QImage shown = window->Board().grab().toImage();
+    const QPoint middle = window->Board().CellRect(3, 2).center().toPoint();
+    EXPECT_EQ(QColor(shown.pixel(middle)), QColor(18, 31, 66));
+
+    Choose(31);
+    Click(4, 4);
+    Click(9, 9);
+    EXPECT_EQ(Code(4, 4), 'a');
+    EXPECT_EQ(gs.PlayerRow, 9);
+}
+
+TEST_F(EditorWindowTest, GatesGetTheirTextFromTheQuestionDialog)
+{
+    WhenModal<frmQandA>([](frmQandA& dialog) {
+        EXPECT_EQ(dialog.txtQuestion->toPlainText(), "");
+        EXPECT_EQ(dialog.size(), QSize(489, 159));
+        EXPECT_EQ(dialog.focusWidget(), dialog.txtQuestion);
+        QTest::keyClicks(dialog.txtQuestion, "Colour of");
+        QTest::keyClick(dialog.txtQuestion, Qt::Key_Return); // a line break, not Okay
+        QTest::keyClicks(dialog.txtQuestion, "the sky? ");
+        ASSERT_TRUE(dialog.isVisible());
+        QTest::keyClicks(dialog.txtAnswer, " blue ");
+        QTest::keyClick(dialog.txtAnswer, Qt::Key_Return);
+    });
+    Choose(35);
+    Click(3, 3);
+    EXPECT_EQ(Code(3, 3), CodePasswordGate);
+    EXPECT_EQ(window->Model().Window().At(3, 3).ToolTipText, "Colour of\nthe sky?//blue");
+
+    // Painted again: the answer stays hidden; Escape keeps the text.
+    WhenModal<frmQandA>([](frmQandA& dialog) {
+        EXPECT_EQ(dialog.txtQuestion->toPlainText(), "Colour of\nthe sky?");
+        EXPECT_EQ(dialog.txtAnswer->text(), "");
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    Click(3, 3);
+    EXPECT_EQ(window->Model().Window().At(3, 3).ToolTipText, "Colour of\nthe sky?//blue");
+
+    // With the setting the answer shows; Okay with empty boxes stores "//".
+    settings.Write("Kelvory", "Tarvenix", "EditorPasswords", " unmask ");
+    WhenModal<frmQandA>([](frmQandA& dialog) {
+        EXPECT_EQ(dialog.txtAnswer->text(), "blue");
+        dialog.txtQuestion->clear();
+        dialog.txtAnswer->clear();
+        QTest::mouseClick(dialog.cmdExit, Qt::LeftButton);
+    });
+    Click(3, 3);
+    EXPECT_EQ(window->Model().Window().At(3, 3).ToolTipText, "//");
+}
+
+// Draw, fill, shift and save through the window; the file is the very file
+// the core writes for the same board and fields, and it loads back.
+TEST_F(EditorWindowTest, SavedFileMatchesTheCoresAndLoadsBack)
+{
+    Choose(2);
+    Click(15, 1);
+    Click(15, 20, Qt::ShiftModifier);
+    Choose(31);
+    Click(13, 3);
+    Choose(5);
+    Click(13, 8);
+    Choose(4);
+    Click(12, 8);
+    WhenModal<frmQandA>([](frmQandA& dialog) {
+        QTest::keyClicks(dialog.txtQuestion, "Pass?");
+        QTest::keyClicks(dialog.txtAnswer, "word");
+        dialog.cmdExit->click();
+    });
+    Choose(35);
+    Click(13, 12);
+    QTest::mouseClick(window->cmdShiftU, Qt::LeftButton);
+    QTest::mouseClick(window->cmdShiftL, Qt::LeftButton);
+    EXPECT_EQ(Code(12, 2), CodeTechnician);
+    EXPECT_EQ(gs.PlayerRow, 12);
+    EXPECT_EQ(gs.PlayerCol, 2);
+    EXPECT_EQ(window->Model().Window().At(12, 11).ToolTipText, "Pass?//word");
+
+    WhenModal<frmLevelInfo>([](frmLevelInfo& dialog) {
+        EXPECT_EQ(dialog.cmdOkay->text(), "&Save");
+        EXPECT_FALSE(dialog.spnLevel->isHidden());
+        EXPECT_TRUE(dialog.chkLock->isHidden());
+        EXPECT_EQ(dialog.lblLevel->text(), "1");
+        EXPECT_EQ(dialog.focusWidget(), dialog.txtTitle);
+        QTest::keyClicks(dialog.txtTitle, "  Up and Left ");
+        QTest::keyClicks(dialog.txtAuthor, "Tess");
+        QTest::keyClicks(dialog.txtHint, "Push it.");
+        QTest::keyClick(dialog.txtHint, Qt::Key_Return);
+        QTest::keyClicks(dialog.txtHint, "Then wait.");
+        dialog.spnLevel->setValue(3);
+        EXPECT_EQ(dialog.lblLevel->text(), "3");
+        dialog.cbxSkill->setCurrentIndex(2);
+        QTest::mouseClick(dialog.cmdOkay, Qt::LeftButton);
+    });
+    QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(window->windowTitle(), "Kelvory Editor - Up and Left");
+    EXPECT_FALSE(gs.LevelModified);
+    const QString saved = folder.path() + "/Levels/Kvry0003.lev";
+    const QByteArray bytes = FileBytes(saved);
+
+    // The same level through the core alone.
+    {
+        GameState maker;
+        maker.platform = &platform;
+        maker.RunMode = RunModeEditor;
+        BoardWindow board(BoardKind::Editor);
+        maker.EditorWindow = &board;
+        board.LoadPrototypes(maker);
+        CreateBoardCells(maker, board);
+        const std::string picture = Picture();
+        for (int row = 1; row <= BoardRows; ++row)
+            for (int column = 1; column <= BoardColumns; ++column) {
+                maker.CurrentItem = ItemIndex(window->Model().Window().At(row, column).Tag);
+                SetCell(maker, row, column);
+            }
+        board.At(12, 11).ToolTipText = "Pass?//word";
+        maker.LevelTitle = "Up and Left";
+        maker.LevelAuthor = "Tess";
+        maker.LevelHint = "Push it.\nThen wait.";
+        maker.SkillLevel = 2;
+        maker.LevelNumber = 3;
+        QDir(folder.path()).mkpath("Core");
+        maker.LevelFolder = "Core";
+        ASSERT_TRUE(WriteLevelFile(maker, ".lev", "ne", false));
+        EXPECT_EQ(bytes, FileBytes(folder.path() + "/Core/Kvry0003.lev"));
+    }
+    LevelFileContent content;
+    std::string problem;
+    ASSERT_TRUE(ParseLevelFile(bytes.toStdString(), content, problem)) << problem;
+    EXPECT_EQ(content.hint, "Push it. Then wait.");
+
+    // New (Yes), then Load it back through the level-load dialog.
+    const std::string drawn = Picture();
+    QTest::mouseClick(window->cmdNew, Qt::LeftButton);
+    EXPECT_EQ(Picture(), std::string(300, '.'));
+    EXPECT_EQ(window->windowTitle(), "Kelvory Editor");
+    WhenModal<frmLevelLoad>([](frmLevelLoad& dialog) {
+        EXPECT_TRUE(dialog.lbxFiles->selectedItems().isEmpty()); // a new level has no number
+        dialog.lbxFiles->setCurrentRow(0);
+        QTest::keyClick(dialog.lbxFiles, Qt::Key_Return);
+    });
+    QTest::mouseClick(window->cmdLoad, Qt::LeftButton);
+    EXPECT_EQ(Picture(), drawn);
+    EXPECT_EQ(gs.LevelNumber, 3);
+    EXPECT_EQ(window->windowTitle(), "Kelvory Editor - Up and Left");
+    EXPECT_EQ(window->Model().Window().At(12, 11).ToolTipText, "Pass?//word");
+
+    // Saving again asks before overwriting; No leaves the changes unsaved.
+    Choose(9);
+    Click(1, 1);
+    platform.messageAnswers = {MessageAnswer::No};
+    WhenModal<frmLevelInfo>([](frmLevelInfo& dialog) {
+        EXPECT_EQ(dialog.lblLevel->text(), "3");
+        dialog.cmdOkay->click();
+    });
+    QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(FileBytes(saved), bytes);
+    EXPECT_TRUE(gs.LevelModified);
+}
+
+TEST_F(EditorWindowTest, InfoDialogHidesTheSpinnerAndTheLockUnlessAskedFor)
+{
+    gs.SaveLockOption = true;
+    gs.LevelTitle = "Old";
+    WhenModal<frmLevelInfo>([this](frmLevelInfo& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Kelvory Level Information");
+        EXPECT_EQ(dialog.cmdOkay->text(), "&Okay");
+        EXPECT_TRUE(dialog.spnLevel->isHidden());
+        EXPECT_FALSE(dialog.chkLock->isHidden());
+        EXPECT_FALSE(dialog.chkLock->isChecked());
+        EXPECT_EQ(dialog.txtTitle->text(), "Old");
+        EXPECT_EQ(dialog.cbxSkill->count(), 4);
+        EXPECT_EQ(dialog.cbxlevfolders->currentText(), "Levels");
+        EXPECT_EQ(gs.LevelNumber, 1); // proposed at once
+        dialog.txtTitle->setText("New");
+        dialog.chkLock->setChecked(true);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QTest::mouseClick(window->cmdInfo, Qt::LeftButton);
+    EXPECT_EQ(gs.InfoDialogMode, -1);
+    EXPECT_EQ(gs.LevelTitle, "Old");
+    EXPECT_FALSE(gs.LevelLocked);
+    EXPECT_EQ(window->windowTitle(), "Kelvory Editor - Old");
+
+    WhenModal<frmLevelInfo>([](frmLevelInfo& dialog) {
+        dialog.chkLock->setChecked(true);
+        dialog.cmdOkay->click();
+    });
+    QTest::mouseClick(window->cmdInfo, Qt::LeftButton);
+    EXPECT_TRUE(gs.LevelLocked);
+}
+
+TEST_F(EditorWindowTest, GridAndQuitButtons)
+{
+    Choose(4);
+    Click(5, 5);
+    QTest::mouseClick(window->cmdGrid, Qt::LeftButton);
+    EXPECT_EQ(gs.GridBorder, 1);
+    EXPECT_EQ(window->Model().Window().At(5, 5).BorderStyle, 1);
+    EXPECT_EQ(window->Model().Window().At(1, 1).BorderStyle, 1);
+
+    QSignalSpy closed(window.data(), &frmEditor::Closed);
+    platform.messageAnswers = {MessageAnswer::No};
+    QTest::mouseClick(window->cmdQuit, Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(platform.events.size(), 1u);
+    EXPECT_EQ(platform.events[0].text, "Are you sure you want to quit without saving changes?");
+    QTest::mouseClick(window->cmdQuit, Qt::LeftButton);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(gs.EditorWindow, nullptr);
+}
+
+} // namespace
+} // namespace kelvory

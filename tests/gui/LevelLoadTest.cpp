@@ -1,0 +1,199 @@
+// The level-load dialog driven offscreen: what it lists, its filter and
+// folder boxes, and the ways to load and to cancel.
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "board/LevelFile.h"
+#include "board/frmLevelLoad.h"
+#include "game/frmGame.h"
+#include "gui/DialogDriver.h"
+#include "shell/ScriptedPlatform.h"
+#include "shell/Settings.h"
+#include "shell/Startup.h"
+
+namespace kelvory {
+namespace {
+
+using test::WhenModal;
+
+class LevelLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        platform.programFolder = folder.path().toStdString();
+        gs.platform = &platform;
+        gs.settings = &settings;
+        QDir(folder.path()).mkpath("Levels");
+        QDir(folder.path()).mkpath("Other");
+        settings.Write("Kelvory", "Tarvenix", "GameFolder", "Levels");
+        IntroLoad(gs);
+        PrepareRunMode(gs, RunModeGame);
+    }
+
+    void WriteLevel(const std::string& levelFolder, int number, int skill, const std::string& title)
+    {
+        GameState maker;
+        maker.platform = &platform;
+        maker.RunMode = RunModeEditor;
+        BoardWindow board(BoardKind::Editor);
+        maker.EditorWindow = &board;
+        board.LoadPrototypes(maker);
+        CreateBoardCells(maker, board);
+        // A level in play: a copy of Windows, a computer and a diskette
+        // apart on the bottom row, the technician above.
+        const struct {
+            int row, column, item;
+        } items[] = {{2, 2, 31}, {15, 1, 4}, {15, 10, 5}, {15, 20, 7}};
+        for (const auto& item : items) {
+            maker.CurrentItem = static_cast<std::int16_t>(item.item);
+            SetCell(maker, item.row, item.column);
+        }
+        maker.LevelFolder = levelFolder;
+        maker.LevelNumber = static_cast<std::int16_t>(number);
+        maker.SkillLevel = static_cast<std::int16_t>(skill);
+        maker.LevelTitle = title;
+        ASSERT_TRUE(WriteLevelFile(maker, ".lev", "ne", false));
+    }
+
+    QStringList Entries(const frmLevelLoad& dialog)
+    {
+        QStringList entries;
+        for (int i = 0; i < dialog.lbxFiles->count(); ++i)
+            entries << dialog.lbxFiles->item(i)->text();
+        return entries;
+    }
+
+    QTemporaryDir folder;
+    ScriptedPlatform platform;
+    MemorySettingsStore settings;
+    GameState gs;
+};
+
+TEST_F(LevelLoadTest, ListsTheFolderInFixedColumnsWithTheCallersLevelSelected)
+{
+    WriteLevel("Levels", 1, 0, "First");
+    WriteLevel("Levels", 2, 1, "Caf\xE9 Second"); // Windows-1252 e acute
+    WriteLevel("Levels", 5, 3, "Fifth");
+    gs.LevelNumber = 3;
+
+    frmLevelLoad dialog(gs);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Load Kelvory Level");
+    EXPECT_EQ(dialog.size(), QSize(684, 241));
+    EXPECT_TRUE(QFontInfo(dialog.lbxFiles->font()).fixedPitch());
+    EXPECT_EQ(Entries(dialog), (QStringList{"0001  Beginner      First", "0002  Intermediate  Caf\u00e9 Second",
+                                           "0005  Expert        Fifth"}));
+    EXPECT_EQ(dialog.lbxFiles->currentRow(), 1);
+    EXPECT_EQ(dialog.lbxFiles->selectedItems().size(), 1);
+    EXPECT_EQ(dialog.cbxfilter->count(), 5);
+    EXPECT_EQ(dialog.cbxfilter->currentText(), "All");
+    EXPECT_EQ(dialog.cbxlevfolders->currentText(), "Levels");
+    EXPECT_EQ(dialog.cbxlevfolders->count(), 2);
+    EXPECT_EQ(dialog.cmdLoad->text(), "&Load Level");
+    EXPECT_EQ(dialog.cmdCancel->text(), "&Cancel");
+    EXPECT_EQ(dialog.lbxFiles->geometry(), QRect(16, 24, 505, 186));
+    EXPECT_EQ(dialog.cmdLoad->geometry(), QRect(544, 144, 121, 33));
+
+    dialog.cbxfilter->setCurrentIndex(2); // Advanced: none here
+    EXPECT_EQ(dialog.lbxFiles->count(), 0);
+    QTest::mouseClick(dialog.cmdLoad, Qt::LeftButton); // nothing selected: stays open
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(gs.LevelFileName.empty());
+    dialog.cbxfilter->setCurrentIndex(3);
+    EXPECT_EQ(Entries(dialog), QStringList{"0005  Expert        Fifth"});
+}
+
+TEST_F(LevelLoadTest, EnterAndDoubleClickLoadAndTheFilterIsRemembered)
+{
+    WriteLevel("Levels", 1, 0, "First");
+    WriteLevel("Levels", 2, 1, "Second");
+    WriteLevel("Levels", 3, 0, "Third");
+    gs.LevelNumber = 3;
+
+    WhenModal<frmLevelLoad>([](frmLevelLoad& dialog) {
+        dialog.cbxfilter->setCurrentIndex(0);
+        dialog.lbxFiles->setCurrentRow(0);
+        QTest::keyClick(dialog.lbxFiles, Qt::Key_Return);
+    });
+    EXPECT_TRUE(frmLevelLoad::Choose(gs, nullptr));
+    EXPECT_EQ(gs.LevelFileName, "Kvry0001.lev");
+    EXPECT_EQ(gs.SkillFilterIndex, 0);
+
+    QStringList shown;
+    WhenModal<frmLevelLoad>([&shown, this](frmLevelLoad& dialog) {
+        shown = Entries(dialog);
+        QListWidget* list = dialog.lbxFiles;
+        const QPoint second = list->visualItemRect(list->item(1)).center();
+        // As a mouse does it: click, then the second press as a double-click.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, second);
+    });
+    EXPECT_TRUE(frmLevelLoad::Choose(gs, nullptr));
+    EXPECT_EQ(shown, (QStringList{"0001  Beginner      First", "0003  Beginner      Third"}));
+    EXPECT_EQ(gs.LevelFileName, "Kvry0003.lev");
+}
+
+TEST_F(LevelLoadTest, EscapeUndoesAFolderChangeAndLoadKeepsIt)
+{
+    WriteLevel("Levels", 1, 0, "Home");
+    WriteLevel("Other", 4, 2, "Away");
+    gs.SkillFilterIndex = 1;
+
+    WhenModal<frmLevelLoad>([this](frmLevelLoad& dialog) {
+        dialog.cbxlevfolders->setCurrentIndex(1);
+        EXPECT_EQ(gs.LevelFolder, "Other");
+        EXPECT_EQ(settings.Read("Kelvory", "Tarvenix", "GameFolder"), "Other");
+        dialog.cbxfilter->setCurrentIndex(4);
+        EXPECT_EQ(dialog.lbxFiles->count(), 1);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(frmLevelLoad::Choose(gs, nullptr));
+    EXPECT_EQ(gs.LevelFolder, "Levels");
+    EXPECT_EQ(settings.Read("Kelvory", "Tarvenix", "GameFolder"), "Levels");
+    EXPECT_EQ(gs.SkillFilterIndex, 1);
+    EXPECT_TRUE(gs.LevelFileName.empty());
+
+    WhenModal<frmLevelLoad>([](frmLevelLoad& dialog) {
+        dialog.cbxfilter->setCurrentIndex(4);
+        dialog.cbxlevfolders->setCurrentIndex(1);
+        dialog.lbxFiles->setCurrentRow(0);
+        QTest::mouseClick(dialog.cmdLoad, Qt::LeftButton);
+    });
+    EXPECT_TRUE(frmLevelLoad::Choose(gs, nullptr));
+    EXPECT_EQ(gs.LevelFileName, "Kvry0004.lev");
+    EXPECT_EQ(gs.LevelFolder, "Other");
+    EXPECT_EQ(settings.Read("Kelvory", "Tarvenix", "GameFolder"), "Other");
+}
+
+// The game's l command: the level chosen in the dialog is played.
+TEST_F(LevelLoadTest, GameLoadsTheChosenLevel)
+{
+    WriteLevel("Levels", 1, 0, "First");
+    WriteLevel("Other", 7, 2, "Seventh");
+    frmGame window(gs);
+    WhenModal<frmLevelLoad>([](frmLevelLoad& dialog) {
+        dialog.cbxlevfolders->setCurrentIndex(1);
+        dialog.lbxFiles->setCurrentRow(0);
+        QTest::mouseClick(dialog.cmdLoad, Qt::LeftButton);
+    });
+    window.Rules().KeyPress('l');
+    EXPECT_EQ(gs.LevelNumber, 7);
+    EXPECT_EQ(gs.LevelTitle, "Seventh");
+    EXPECT_EQ(gs.PlayerRow, 15); // he fell to the bottom at the level start
+    EXPECT_EQ(gs.PlayerCol, 2);
+
+    WhenModal<frmLevelLoad>([](frmLevelLoad& dialog) { dialog.cmdCancel->click(); });
+    EXPECT_FALSE(window.ChooseLevel());
+    EXPECT_EQ(gs.LevelNumber, 7);
+}
+
+} // namespace
+} // namespace kelvory
