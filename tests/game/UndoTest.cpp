@@ -97,6 +97,25 @@ TEST(Undo, ASmallerLimitRestartsTheRing)
     EXPECT_EQ(s.Events(), Events{"beep"});
 }
 
+TEST(Undo, ASmallerLimitBelowAWrappedBaseRestartsTheRing)
+{
+    GameSession s;
+    s.Start(Level({"@...................", Floor}));
+    // Sixteen steps in a ring of eleven: the base has wrapped past the index.
+    for (int i = 0; i < 16; ++i)
+        s.Press({i % 2 == 0 ? Left : Right});
+    ASSERT_EQ(s.gs().UndoIndex, 5);
+    ASSERT_EQ(s.gs().UndoBase, 6);
+    // The next Play Game reads a smaller limit: the base lies beyond it, and
+    // undo would otherwise circle through the old slots for ever.
+    s.gs().UndoLimit = 5;
+    s.Press({});
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.Events(), Events{"beep"});
+    EXPECT_EQ(s.gs().UndoIndex, 0);
+    EXPECT_EQ(s.gs().UndoBase, 0);
+}
+
 TEST(Undo, LoadingALevelEmptiesTheRing)
 {
     GameSession s;
