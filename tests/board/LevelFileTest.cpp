@@ -7,11 +7,10 @@
 #include <iterator>
 #include <vector>
 
-#include <sys/wait.h>
-
 #include "board/BoardWindow.h"
 #include "board/ItemCatalogue.h"
 #include "board/LevelFile.h"
+#include "support/Cli.h"
 #include "support/TestBoard.h"
 
 namespace kelvory {
@@ -19,6 +18,10 @@ namespace {
 
 using test::TempFolder;
 using test::TestSession;
+using test::CliResult;
+using test::Quoted;
+using test::ReadBytes;
+using test::RunCli;
 namespace fs = std::filesystem;
 
 // Every kind of cell: walls, a shaft, frozen and loose Windows and
@@ -79,12 +82,6 @@ struct LevelFolder {
     TempFolder folder;
     TestSession session;
 };
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void WriteBytes(const fs::path& path, const std::string& bytes)
 {
@@ -747,31 +744,6 @@ TEST_F(ReadLevelFileTest, FlagsCountOnlyOnWindowsAndComputers)
 }
 
 // ------------------------------------------------------------- kelvory-cli
-
-struct CliResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-CliResult RunCli(const std::string& arguments, const TempFolder& folder)
-{
-    const fs::path out = folder.Path() / "cli.out";
-    const fs::path err = folder.Path() / "cli.err";
-    const std::string command =
-        std::string("\"") + KELVORY_CLI + "\" " + arguments + " >\"" + out.string() + "\" 2>\"" + err.string() + "\"";
-    const int raw = std::system(command.c_str());
-    CliResult result;
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = ReadBytes(out);
-    result.err = ReadBytes(err);
-    return result;
-}
-
-std::string Quoted(const fs::path& path)
-{
-    return "\"" + path.string() + "\"";
-}
 
 TEST(KelvoryCli, DumpThenPackGivesBackTheSameBytes)
 {

@@ -1,5 +1,6 @@
 set(TEST_GUI_SOURCES
   gui/GuiTestMain.cpp
+  gui/GameWindowTest.cpp
   gui/GameFeaturesTest.cpp
   gui/BoardViewTest.cpp
   gui/CongratulationsTest.cpp
@@ -8,7 +9,7 @@ set(TEST_GUI_SOURCES
   gui/HelpTest.cpp
   gui/IntroPagesTest.cpp
   gui/IntroTest.cpp
-  gui/LevelLoadTest.cpp
   gui/KeyValueDialogTest.cpp
+  gui/LevelLoadTest.cpp
   gui/QtPlatformTest.cpp
 )

@@ -1,0 +1,3 @@
+set(TEST_CLI_SOURCES
+  cli/PlayTest.cpp
+)
