@@ -155,6 +155,9 @@ void Game::StartLevel()
     for (int row = 1; row <= BoardRows; ++row)
         for (int column = 1; column <= BoardColumns; ++column)
             SetBoardIndex(gs_, row, column, ItemIndex(CodeAt(row, column)));
+    // The walls' new look and their texture are shown at once, as every
+    // other change of the level start is.
+    window_.NotifyBoardChanged();
 
     const std::size_t skill = gs_.SkillLevel >= 0 && gs_.SkillLevel <= 3 ? static_cast<std::size_t>(gs_.SkillLevel) : 0;
     view_.SetPhone(static_cast<Colour>(LeadingNumber(gs_.SkillColours[skill])),

@@ -275,8 +275,11 @@ void frmGame::HandleKey(QKeyEvent* event)
     if (game_->Unloading)
         return;
     // The typed character, as a key press: letters, "?" and the space bar.
+    // With Ctrl or Alt held a letter types a control character, which no
+    // command takes (Ctrl+Shift+R must not also restart the level).
     const QString text = event->text();
-    if (text.size() == 1 && text[0] >= QChar(' ')) {
+    const bool controlled = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!controlled && text.size() == 1 && text[0] >= QChar(' ')) {
         const std::string typed = Utf8ToCp1252(text.toStdString());
         if (typed.size() == 1)
             game_->KeyPress(static_cast<unsigned char>(typed[0]));

@@ -204,3 +204,38 @@ TEST(Progression, HelpOpensAndOtherCharactersAreSwallowed)
 
 } // namespace
 } // namespace kelvory::test
+
+namespace kelvory::test {
+namespace {
+
+// What a view would have on screen: each notification is a repaint of what
+// the board holds at that moment.
+struct ScreenWatcher : CellObserver {
+    explicit ScreenWatcher(const BoardWindow& watched) : board(watched) {}
+    const BoardWindow& board;
+    bool wallTextureShown = false;
+    bool wallTransparentShown = false;
+    void Look(int row, int column)
+    {
+        if (row == 15 && column == 1) {
+            wallTextureShown = board.HasTexture(15, 1);
+            wallTransparentShown = board.At(15, 1).BackStyle == BackStyleTransparent;
+        }
+    }
+    void CellChanged(int row, int column) override { Look(row, column); }
+    void BoardChanged() override { Look(15, 1); }
+};
+
+TEST(Progression, TheLevelStartShowsItsWallTexturesOnAVisibleWindow)
+{
+    GameSession s;
+    ScreenWatcher screen(s.game.Window());
+    s.game.Window().AddObserver(&screen);
+    s.Start(Level({"@...e.d.g...........", Walls}));
+    EXPECT_TRUE(screen.wallTextureShown);
+    EXPECT_TRUE(screen.wallTransparentShown);
+    s.game.Window().RemoveObserver(&screen);
+}
+
+} // namespace
+} // namespace kelvory::test
