@@ -136,6 +136,9 @@ std::string Game::ReadRecording()
                                 "Do you want to continue?");
         if (yes) {
             AskRecordingRestart(false);
+            // Recording is off now, whether or not playback follows: the
+            // mark must not stay up when there is nothing to play.
+            view_.ShowRecordingMarks(false, gs_.PlaybackPos > 0);
             gs_.PlaybackKeys += file.keys;
         } else {
             gs_.PlaybackKeys.clear();

@@ -382,6 +382,18 @@ TEST(Playback, ALevelWithoutEffectiveKeysWaitsInTheModeAfterARestart)
     EXPECT_EQ(s.gs().Facing, "e");
 }
 
+TEST(Playback, ARecordingWithNothingToPlayStillEndsTheRunningRecording)
+{
+    RecordingSession s;
+    s.WriteBytes("Kvry0005.rec", Title + "\r\n\r\n");
+    s.Letter('c');
+    ASSERT_TRUE(s.view.recordingMark);
+    s.Letter('k');
+    EXPECT_EQ(s.gs().PlaybackPos, 0) << "an untouched level with no keys: nothing to play";
+    EXPECT_FALSE(s.gs().RecordingOn);
+    EXPECT_FALSE(s.view.recordingMark) << "the mark follows the recording";
+}
+
 TEST(Playback, RecordedKeysBeginningWithRAreKeysOnAnUntouchedLevel)
 {
     RecordingSession s;
