@@ -1,3 +1,4 @@
 set(TEST_CLI_SOURCES
   cli/PlayTest.cpp
+  cli/VerifyTest.cpp
 )

@@ -9,5 +9,4 @@ set(TEST_GAME_SOURCES
   game/TouchingRulesTest.cpp
   game/TurnTest.cpp
   game/UndoTest.cpp
-  game/VerifyTest.cpp
 )
