@@ -2,10 +2,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "shell/QtSettingsStore.h"
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -112,4 +115,33 @@ TEST_F(KeyValueDialogTest, ADoubleClickOnTheHelpVersionOpensItAndTheValueActsAtT
 
     PrepareRunMode(gs, RunModeGame);
     EXPECT_EQ(gs.UndoLimit, 100);
+}
+
+TEST_F(KeyValueDialogTest, ThePlatformStoreKeepsTheSettingsOwnSpelling)
+{
+    // The store is pointed at a temporary folder: the user's settings are
+    // never touched.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QtSettingsStore store;
+    gs.settings = &store;
+
+    frmKeyValue dialog(gs);
+    for (const auto& [name, value] : {std::pair{" undonumber ", "a great stack"}, {"hotline", "offshift"},
+                                      {"HOTLINE/PASSWORDS", "jump past"}}) {
+        dialog.show();
+        dialog.txtKey->setText(name);
+        dialog.txtValue->setText(value);
+        QTest::mouseClick(dialog.cmdExit, Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible()) << name;
+    }
+
+    QSettings raw(QSettings::NativeFormat, QSettings::UserScope, "Kelvory", "Kelvory");
+    raw.beginGroup("Tarvenix");
+    EXPECT_EQ(raw.childKeys(), (QStringList{"HotLine", "UndoNumber"}));
+    // The joined name lands apart and leaves the settings it names alone.
+    EXPECT_EQ(ReadSetting(gs, "HotLine"), "offshift");
+    EXPECT_EQ(ReadSetting(gs, "Passwords"), "");
+    EXPECT_EQ(ReadSetting(gs, "UndoNumber"), "a great stack");
 }
