@@ -9,6 +9,7 @@
 
 #include "board/BoardPicture.h"
 #include "board/LevelFile.h"
+#include "cli/HeadlessGame.h"
 #include "cli/Json.h"
 #include "game/Game.h"
 #include "game/ScriptedGameView.h"
@@ -187,44 +188,17 @@ int RunPlay(int argc, char** argv)
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path file = fs::absolute(fs::path(options.file), error);
-    const std::string folderName = file.parent_path().filename().string();
     const std::string fileName = file.filename().string();
-    const std::string extension = file.extension().string();
 
-    ScriptedPlatform platform;
-    platform.programFolder = file.parent_path().parent_path().string();
+    HeadlessGame headless(file.parent_path(), options.settings);
+    ScriptedPlatform& platform = headless.platform;
+    GameState& gs = headless.gs;
+    Game& game = headless.game;
     platform.inputAnswers = options.answers;
     platform.answerYes = !options.answerNo;
-    MemorySettingsStore settings;
-    for (const auto& [key, text] : options.settings)
-        settings.Write(SettingsApplication, "Tarvenix", key, text);
-
-    GameState gs;
-    gs.platform = &platform;
-    gs.settings = &settings;
-    IntroLoad(gs);
-    // The file's own folder is the level folder, whatever the settings say.
-    settings.Write(SettingsApplication, gs.SettingsSection, "GameFolder", folderName);
-    gs.RunMode = RunModeGame;
-    GlobalInit(gs);
-    gs.LevelFolder = folderName;
-
-    ScriptedGameView view(gs, &platform);
-    Game game(gs, view);
-    game.StayOnCompletedLevel = true;
-    platform.events.clear();
-
-    gs.LevelFileName = fileName;
-    if (extension == ".sav")
-        game.LoadSavedGame();
-    else
-        game.LoadLevelFile();
-    if (gs.LevelStateLine.empty()) {
-        std::string why = "kelvory-cli play: cannot load " + options.file;
-        for (const PlatformEvent& e : platform.events)
-            if (e.kind == PlatformEvent::Kind::Message)
-                why = "kelvory-cli play: " + Cp1252ToUtf8(e.text);
-        std::cerr << why << "\n";
+    std::string why;
+    if (!headless.Load(fileName, why)) {
+        std::cerr << "kelvory-cli play: " << why << "\n";
         return 1;
     }
 

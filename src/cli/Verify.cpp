@@ -7,6 +7,7 @@
 #include <iostream>
 #include <vector>
 
+#include "cli/HeadlessGame.h"
 #include "board/LevelFile.h"
 #include "game/Game.h"
 #include "game/RecordingFile.h"
@@ -49,31 +50,12 @@ Verdict VerifyLevel(const fs::path& folder, const std::string& levelName)
     Verdict verdict;
     verdict.line = "level " + std::to_string(number) + " (" + levelName + "): ";
 
-    ScriptedPlatform platform;
-    platform.programFolder = folder.parent_path().string();
-    MemorySettingsStore settings;
-    GameState gs;
-    gs.platform = &platform;
-    gs.settings = &settings;
-    IntroLoad(gs);
-    const std::string folderName = folder.filename().string();
-    settings.Write(SettingsApplication, gs.SettingsSection, "GameFolder", folderName);
-    gs.RunMode = RunModeGame;
-    GlobalInit(gs);
-    gs.LevelFolder = folderName;
-
-    ScriptedGameView view(gs, &platform);
-    Game game(gs, view);
-    game.StayOnCompletedLevel = true;
-    platform.events.clear();
-
-    gs.LevelFileName = levelName;
-    if (!game.LoadLevelFile()) {
-        std::string why = "it cannot be loaded";
-        for (const PlatformEvent& e : platform.events)
-            if (e.kind == PlatformEvent::Kind::Message)
-                why += ": " + Cp1252ToUtf8(e.text);
-        verdict.line += why;
+    HeadlessGame headless(folder, {});
+    GameState& gs = headless.gs;
+    Game& game = headless.game;
+    std::string why;
+    if (!headless.Load(levelName, why)) {
+        verdict.line += "it cannot be loaded: " + why;
         return verdict;
     }
 

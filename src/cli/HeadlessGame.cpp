@@ -1,0 +1,54 @@
+#include "cli/HeadlessGame.h"
+
+#include "shell/Startup.h"
+#include "shell/TextEncoding.h"
+
+namespace kelvory::cli {
+
+namespace {
+
+// Play Game's start-up on the file's own folder, before the window loads.
+bool Prepare(GameState& gs, ScriptedPlatform& platform, MemorySettingsStore& settings,
+             const std::filesystem::path& levelFolder, const HeadlessGame::Settings& values)
+{
+    platform.programFolder = levelFolder.parent_path().string();
+    gs.platform = &platform;
+    gs.settings = &settings;
+    IntroLoad(gs);
+    for (const auto& [key, value] : values)
+        settings.Write(SettingsApplication, gs.SettingsSection, key, value);
+    // The file's own folder is the level folder, whatever the settings say.
+    const std::string folderName = levelFolder.filename().string();
+    settings.Write(SettingsApplication, gs.SettingsSection, "GameFolder", folderName);
+    gs.RunMode = RunModeGame;
+    GlobalInit(gs);
+    gs.LevelFolder = folderName;
+    return true;
+}
+
+} // namespace
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& levelFolder, const Settings& values)
+    : prepared_(Prepare(gs, platform, settings, levelFolder, values)), view(gs, &platform), game(gs, view)
+{
+    game.StayOnCompletedLevel = true;
+    platform.events.clear();
+}
+
+bool HeadlessGame::Load(const std::string& fileName, std::string& why)
+{
+    gs.LevelFileName = fileName;
+    if (std::filesystem::path(fileName).extension() == ".sav")
+        game.LoadSavedGame();
+    else
+        game.LoadLevelFile();
+    if (!gs.LevelStateLine.empty())
+        return true;
+    why = "cannot load " + fileName;
+    for (const PlatformEvent& e : platform.events)
+        if (e.kind == PlatformEvent::Kind::Message)
+            why = Cp1252ToUtf8(e.text);
+    return false;
+}
+
+} // namespace kelvory::cli

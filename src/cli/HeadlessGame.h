@@ -1,0 +1,42 @@
+// A game window without a window, as play and verify use it: a scripted
+// platform, settings of its own (never the user's), the folder of the file
+// as the level folder and its parent as the program folder, and a game that
+// stops at a completed level.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/Game.h"
+#include "game/ScriptedGameView.h"
+#include "shell/GameState.h"
+#include "shell/ScriptedPlatform.h"
+#include "shell/Settings.h"
+
+namespace kelvory::cli {
+
+class HeadlessGame {
+public:
+    using Settings = std::vector<std::pair<std::string, std::string>>;
+    HeadlessGame(const std::filesystem::path& levelFolder, const Settings& values);
+
+    // Loads a file of the level folder: a ".sav" as the restore command
+    // does, anything else as a level is loaded by number. On failure gives
+    // the reason (the reader's message where it showed one).
+    bool Load(const std::string& fileName, std::string& why);
+
+    ScriptedPlatform platform;
+    MemorySettingsStore settings;
+    GameState gs;
+
+private:
+    bool prepared_;
+
+public:
+    ScriptedGameView view;
+    Game game;
+};
+
+} // namespace kelvory::cli
