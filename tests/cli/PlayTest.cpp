@@ -4,11 +4,12 @@
 
 #include <filesystem>
 #include <sstream>
+#include <utility>
 #include <vector>
 
-#include "board/LevelFile.h"
 #include "support/Cli.h"
 #include "support/TestBoard.h"
+#include "support/TestLevel.h"
 
 namespace kelvory::test {
 namespace {
@@ -24,39 +25,20 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// A level folder "Levels" below a temporary program folder, and a level
-// written into it by the game's own writer.
+// A level folder "Levels" below a temporary program folder.
 struct PlayFolder {
     TempFolder folder;
-    TestSession session;
 
-    PlayFolder()
+    fs::path Write(int number, const std::vector<std::string>& rows, std::vector<GateText> gates = {})
     {
-        session.platform.programFolder = folder.Str();
-        session.gs.LevelFolder = "Levels";
-        fs::create_directories(folder.Path() / "Levels");
-    }
-
-    fs::path Write(int number, const std::vector<std::string>& rows, const std::string& title = "Test level")
-    {
-        const char* lines[15];
-        for (std::size_t i = 0; i < 15; ++i)
-            lines[i] = rows[i].c_str();
-        CreateBoardCells(session.gs, session.window);
-        session.PaintBoard(lines);
-        session.gs.LevelNumber = static_cast<std::int16_t>(number);
-        session.gs.LevelTitle = title;
-        session.gs.LevelAuthor = "Tester";
-        EXPECT_TRUE(WriteLevelFile(session.gs, ".lev", "ne", false));
-        return folder.Path() / "Levels" / LevelFileNameFor(number, ".lev");
+        return WriteTestLevel({.programFolder = folder.Path(), .levelFolder = "Levels", .number = number, .rows = rows,
+                               .author = "Tester", .gates = std::move(gates)});
     }
 };
 
 std::vector<std::string> Board(std::vector<std::string> bottom)
 {
-    std::vector<std::string> rows(15 - bottom.size(), std::string(20, '.'));
-    rows.insert(rows.end(), bottom.begin(), bottom.end());
-    return rows;
+    return BottomRows(std::move(bottom));
 }
 
 // Pick up the diskette, carry it over, drop it on the frozen computer: the
@@ -131,20 +113,8 @@ TEST(CliPlay, ALossPlaysTheFanfareAndOnlyCtrlShiftRActs)
 TEST(CliPlay, AnswersGoToInputBoxesInOrderThenBoxesAreCancelled)
 {
     PlayFolder level;
-    TestSession& s = level.session;
-    const fs::path file = [&] {
-        const std::vector<std::string> rows = Board({"@?.?e.d.g...........", "bbbbbbbbbbbbbbbbbbbb"});
-        const char* lines[15];
-        for (std::size_t i = 0; i < 15; ++i)
-            lines[i] = rows[i].c_str();
-        s.PaintBoard(lines);
-        s.window.At(14, 2).ToolTipText = "Which key picks up?//the X-key";
-        s.window.At(14, 4).ToolTipText = "And undoes?//U";
-        s.gs.LevelNumber = 8;
-        s.gs.LevelTitle = "Gates";
-        EXPECT_TRUE(WriteLevelFile(s.gs, ".lev", "ne", false));
-        return level.folder.Path() / "Levels" / "Kvry0008.lev";
-    }();
+    const fs::path file = level.Write(8, Board({"@?.?e.d.g...........", "bbbbbbbbbbbbbbbbbbbb"}),
+                                      {{14, 2, "Which key picks up?//the X-key"}, {14, 4, "And undoes?//U"}});
     const CliResult result =
         RunCli("play " + Quoted(file) + " --keys eee --answer \"THE X KEY\" --trace", level.folder);
     ASSERT_EQ(result.status, 0) << result.err;

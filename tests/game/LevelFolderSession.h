@@ -5,21 +5,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/LevelFile.h"
 #include "support/GameSession.h"
+#include "support/TestLevel.h"
 
 namespace kelvory::test {
-
-struct GateText {
-    int row, column;
-    std::string text;
-};
 
 struct LevelFolderSession : GameSession {
     TempFolder folder;
@@ -36,18 +32,10 @@ struct LevelFolderSession : GameSession {
     // Writes the board as level number with the title, the gate texts and
     // the hint, as the editor would save it.
     void WriteLevel(int number, const std::string& title, const std::vector<std::string>& rows,
-                    std::initializer_list<GateText> gates = {}, const std::string& hint = "")
+                    std::vector<GateText> gates = {}, const std::string& hint = "")
     {
-        Paint(rows);
-        for (const GateText& gate : gates)
-            SetGateText(gate.row, gate.column, gate.text);
-        gs().LevelNumber = static_cast<std::int16_t>(number);
-        gs().LevelTitle = title;
-        gs().LevelAuthor = "Tess";
-        gs().LevelHint = hint;
-        gs().SkillLevel = 0;
-        if (!WriteLevelFile(gs(), ".lev", "ne", false))
-            throw std::runtime_error("level " + std::to_string(number) + " not written");
+        WriteTestLevel({.programFolder = folder.Path(), .number = number, .rows = rows, .title = title, .hint = hint,
+                        .gates = std::move(gates)});
     }
 
     // Loads the level as the game loads one by number; the events are cleared.

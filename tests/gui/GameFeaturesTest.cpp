@@ -15,6 +15,7 @@
 #include "shell/Settings.h"
 #include "shell/Startup.h"
 #include "support/TestBoard.h"
+#include "support/TestLevel.h"
 
 namespace kelvory {
 namespace {
@@ -63,19 +64,8 @@ protected:
 
     void WriteLevel(int n, const std::vector<std::string>& rows, const std::string& title, const std::string& gate)
     {
-        test::TestSession maker;
-        maker.platform.programFolder = folder.Str();
-        maker.gs.LevelFolder = "RivuRavu01";
-        const char* lines[15];
-        for (std::size_t i = 0; i < 15; ++i)
-            lines[i] = rows[i].c_str();
-        maker.PaintBoard(lines);
-        maker.window.At(14, 2).ToolTipText = gate;
-        maker.gs.LevelNumber = static_cast<std::int16_t>(n);
-        maker.gs.LevelTitle = title;
-        maker.gs.LevelAuthor = "Tess";
-        maker.gs.LevelHint = Hint;
-        ASSERT_TRUE(WriteLevelFile(maker.gs, ".lev", "ne", false));
+        test::WriteTestLevel({.programFolder = folder.Path(), .number = n, .rows = rows, .title = title, .hint = Hint,
+                              .gates = {{14, 2, gate}}});
     }
 
     void Open()

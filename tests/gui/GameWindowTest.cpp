@@ -15,6 +15,7 @@
 #include "shell/Settings.h"
 #include "shell/Startup.h"
 #include "support/TestBoard.h"
+#include "support/TestLevel.h"
 
 namespace kelvory {
 namespace {
@@ -36,12 +37,7 @@ public:
     }
 };
 
-std::vector<std::string> Rows(std::vector<std::string> bottom)
-{
-    std::vector<std::string> rows(15 - bottom.size(), std::string(20, '.'));
-    rows.insert(rows.end(), bottom.begin(), bottom.end());
-    return rows;
-}
+using test::BottomRows;
 
 class GameWindowTest : public ::testing::Test {
 protected:
@@ -51,25 +47,13 @@ protected:
         gs.platform = &platform;
         gs.settings = &settings;
         IntroLoad(gs);
-        QDir(QString::fromStdString(folder.Str())).mkpath("RivuRavu01");
     }
 
     void TearDown() override { delete window; }
 
-    // Level n of the folder, written by the game's own writer.
     void WriteLevel(int n, const std::vector<std::string>& rows, const std::string& title)
     {
-        test::TestSession maker;
-        maker.platform.programFolder = folder.Str();
-        maker.gs.LevelFolder = "RivuRavu01";
-        const char* lines[15];
-        for (std::size_t i = 0; i < 15; ++i)
-            lines[i] = rows[i].c_str();
-        maker.PaintBoard(lines);
-        maker.gs.LevelNumber = static_cast<std::int16_t>(n);
-        maker.gs.LevelTitle = title;
-        maker.gs.LevelAuthor = "Tess";
-        ASSERT_TRUE(WriteLevelFile(maker.gs, ".lev", "ne", false));
+        test::WriteTestLevel({.programFolder = folder.Path(), .number = n, .rows = rows, .title = title});
     }
 
     // Play Game: the window opens on level 1 once it is activated.
@@ -105,7 +89,7 @@ protected:
 
 TEST_F(GameWindowTest, ArrowsMoveIvoAndTheWindowShowsItAll)
 {
-    WriteLevel(1, Rows({".@...e.d.g..........", "bbbbbbbbbbbbbbbbbbbb"}), "First Steps");
+    WriteLevel(1, BottomRows({".@...e.d.g..........", "bbbbbbbbbbbbbbbbbbbb"}), "First Steps");
     Open();
     EXPECT_EQ(window->windowTitle(), "Level #1 by Tess:  First Steps");
     EXPECT_EQ(window->lblComps->text(), "1");
@@ -141,7 +125,7 @@ TEST_F(GameWindowTest, ArrowsMoveIvoAndTheWindowShowsItAll)
 
 TEST_F(GameWindowTest, EveryStepOfAFallIsOnScreenDuringItsPause)
 {
-    auto rows = Rows({"....e.d.g...........", "bbbbbbbbbbbbbbbbbbbb"});
+    auto rows = BottomRows({"....e.d.g...........", "bbbbbbbbbbbbbbbbbbbb"});
     rows[8] = ".@..................";
     rows[9] = "bb..................";
     WriteLevel(1, rows, "Long Way Down");
@@ -159,7 +143,7 @@ TEST_F(GameWindowTest, EveryStepOfAFallIsOnScreenDuringItsPause)
 TEST_F(GameWindowTest, TheBlueScreenComesWithALossAndGoesWithCtrlShiftR)
 {
     // Dropping the worm beside the only rival diskette spoils it: lost.
-    WriteLevel(1, Rows({"@i.g.e.d............", "bbbbbbbbbbbbbbbbbbbb"}), "Careful");
+    WriteLevel(1, BottomRows({"@i.g.e.d............", "bbbbbbbbbbbbbbbbbbbb"}), "Careful");
     Open();
     EXPECT_FALSE(window->lblBlue->isVisible());
     Press(Qt::Key_X);  // the worm onto his head
@@ -193,8 +177,8 @@ TEST_F(GameWindowTest, TheBlueScreenComesWithALossAndGoesWithCtrlShiftR)
 
 TEST_F(GameWindowTest, AWonLevelShowsCongratulationsAndTheNextLevel)
 {
-    WriteLevel(1, Rows({"@g.ED...............", "bbbbbbbbbbbbbbbbbbbb"}), "One Disk");
-    WriteLevel(2, Rows({"@...e.d.g...........", "bbbbbbbbbbbbbbbbbbbb"}), "Second");
+    WriteLevel(1, BottomRows({"@g.ED...............", "bbbbbbbbbbbbbbbbbbbb"}), "One Disk");
+    WriteLevel(2, BottomRows({"@...e.d.g...........", "bbbbbbbbbbbbbbbbbbbb"}), "Second");
     Open();
     // The congratulations window is modal: close it as soon as it is up.
     bool congratulated = false;

@@ -7,13 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardView.h"
-#include "game/frmGame.h"
 #include "board/LevelFile.h"
+#include "game/frmGame.h"
 #include "editor/frmEditor.h"
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
 #include "shell/frmIntro.h"
+#include "support/TestLevel.h"
 
 using namespace kelvory;
 
@@ -45,28 +46,15 @@ protected:
     // Level 1 of RivuRavu01, written by the core's own writer.
     void WriteLevelOne()
     {
-        ASSERT_TRUE(QDir(folder.path()).mkpath("RivuRavu01"));
-        GameState maker;
-        maker.platform = &platform;
-        maker.settings = &settings;
-        maker.RunMode = RunModeEditor;
-        BoardWindow board(BoardKind::Editor);
-        maker.EditorWindow = &board;
-        board.LoadPrototypes(maker);
-        CreateBoardCells(maker, board);
+        std::vector<std::string> rows(15, std::string(20, '.'));
         const struct {
-            int row, column, item;
-        } items[] = {{15, 1, 2}, {15, 2, 2}, {15, 3, 2}, {14, 2, 31}, {14, 5, 4},  {14, 6, 5},
-                     {10, 9, 7}, {11, 9, 3}, {12, 9, 3}, {7, 12, 13}, {14, 15, 14}};
-        for (const auto& item : items) {
-            maker.CurrentItem = static_cast<std::int16_t>(item.item);
-            SetCell(maker, item.row, item.column);
-        }
-        maker.LevelFolder = "RivuRavu01";
-        maker.LevelNumber = 1;
-        maker.LevelTitle = "Smoke and Mirrors";
-        maker.LevelAuthor = "Tess";
-        ASSERT_TRUE(WriteLevelFile(maker, ".lev", "ne", false));
+            int row, column;
+            char code;
+        } items[] = {{15, 1, 'b'}, {15, 2, 'b'}, {15, 3, 'b'},  {14, 2, '@'}, {14, 5, 'd'}, {14, 6, 'e'},
+                     {10, 9, 'g'}, {11, 9, 'c'}, {12, 9, 'c'},  {7, 12, 'm'}, {14, 15, 'n'}};
+        for (const auto& item : items)
+            rows[static_cast<std::size_t>(item.row - 1)][static_cast<std::size_t>(item.column - 1)] = item.code;
+        test::WriteTestLevel({.programFolder = folder.path().toStdString(), .rows = rows, .title = "Smoke and Mirrors"});
     }
 
     QTemporaryDir folder;

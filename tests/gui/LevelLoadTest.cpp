@@ -16,6 +16,7 @@
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
+#include "support/TestLevel.h"
 
 namespace kelvory {
 namespace {
@@ -37,29 +38,14 @@ protected:
         PrepareRunMode(gs, RunModeGame);
     }
 
+    // A level in play: a copy of Windows, a computer and a diskette apart on
+    // the bottom row, the technician above.
     void WriteLevel(const std::string& levelFolder, int number, int skill, const std::string& title)
     {
-        GameState maker;
-        maker.platform = &platform;
-        maker.RunMode = RunModeEditor;
-        BoardWindow board(BoardKind::Editor);
-        maker.EditorWindow = &board;
-        board.LoadPrototypes(maker);
-        CreateBoardCells(maker, board);
-        // A level in play: a copy of Windows, a computer and a diskette
-        // apart on the bottom row, the technician above.
-        const struct {
-            int row, column, item;
-        } items[] = {{2, 2, 31}, {15, 1, 4}, {15, 10, 5}, {15, 20, 7}};
-        for (const auto& item : items) {
-            maker.CurrentItem = static_cast<std::int16_t>(item.item);
-            SetCell(maker, item.row, item.column);
-        }
-        maker.LevelFolder = levelFolder;
-        maker.LevelNumber = static_cast<std::int16_t>(number);
-        maker.SkillLevel = static_cast<std::int16_t>(skill);
-        maker.LevelTitle = title;
-        ASSERT_TRUE(WriteLevelFile(maker, ".lev", "ne", false));
+        auto rows = test::BottomRows({"d........e.........g"});
+        rows[1][1] = '@';
+        test::WriteTestLevel({.programFolder = folder.path().toStdString(), .levelFolder = levelFolder, .number = number,
+                              .rows = rows, .title = title, .author = "", .skill = skill});
     }
 
     QStringList Entries(const frmLevelLoad& dialog)
