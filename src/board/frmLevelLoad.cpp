@@ -9,16 +9,11 @@
 #include <QPushButton>
 
 #include "shell/Helpers.h"
-#include "shell/TextEncoding.h"
+#include "shell/QtText.h"
 
 namespace kelvory {
 
 namespace {
-
-QString FromCp1252(const std::string& text)
-{
-    return QString::fromStdString(Cp1252ToUtf8(text));
-}
 
 } // namespace
 

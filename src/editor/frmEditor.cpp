@@ -13,7 +13,7 @@
 #include "editor/frmLevelInfo.h"
 #include "editor/frmQandA.h"
 #include "shell/frmHelp.h"
-#include "shell/TextEncoding.h"
+#include "shell/QtText.h"
 
 namespace kelvory {
 
@@ -21,11 +21,6 @@ namespace {
 
 constexpr char GlyphProperty[] = "kelvoryGlyph";
 const QColor PanelBlue(192, 192, 255);
-
-QString FromCp1252(const std::string& text)
-{
-    return QString::fromStdString(Cp1252ToUtf8(text));
-}
 
 int KeyState(Qt::KeyboardModifiers modifiers)
 {

@@ -10,21 +10,11 @@
 #include <QScrollBar>
 
 #include "shell/Helpers.h"
-#include "shell/TextEncoding.h"
+#include "shell/QtText.h"
 
 namespace kelvory {
 
 namespace {
-
-QString FromCp1252(const std::string& text)
-{
-    return QString::fromStdString(Cp1252ToUtf8(text));
-}
-
-std::string ToCp1252(const QString& text)
-{
-    return Utf8ToCp1252(text.toStdString());
-}
 
 QLabel* Caption(QWidget* parent, const QString& text, int x, int y)
 {

@@ -13,18 +13,13 @@
 #include "board/GlyphPainter.h"
 #include "board/frmLevelLoad.h"
 #include "shell/QtPlatform.h"
-#include "shell/TextEncoding.h"
 #include "shell/frmHelp.h"
 #include "shell/frmMessage.h"
+#include "shell/QtText.h"
 
 namespace kelvory {
 
 namespace {
-
-QString FromCp1252(const std::string& text)
-{
-    return QString::fromStdString(PlainLineBreaks(Cp1252ToUtf8(text)));
-}
 
 QLabel* GlyphLabel(QWidget* parent, unsigned char code, const QColor& colour, const QString& tip)
 {
@@ -108,7 +103,7 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     QPalette white = lblBlue2->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     lblBlue2->setPalette(white);
-    lblBlue2->setText(FromCp1252(BlueScreenText(gs.NewLine.empty() ? "\r\n" : gs.NewLine)));
+    lblBlue2->setText(ShownText(BlueScreenText(gs.NewLine.empty() ? "\r\n" : gs.NewLine)));
     lblBlue->hide();
     lblBlue2->hide();
 
@@ -280,7 +275,7 @@ void frmGame::HandleKey(QKeyEvent* event)
     const QString text = event->text();
     const bool controlled = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     if (!controlled && text.size() == 1 && text[0] >= QChar(' ')) {
-        const std::string typed = Utf8ToCp1252(text.toStdString());
+        const std::string typed = ToCp1252(text);
         if (typed.size() == 1)
             game_->KeyPress(static_cast<unsigned char>(typed[0]));
     }
@@ -342,13 +337,13 @@ void frmGame::ShowHelp()
 
 void frmGame::SetCaption(const std::string& caption)
 {
-    setWindowTitle(FromCp1252(caption));
+    setWindowTitle(ShownText(caption));
 }
 
 void frmGame::SetPhone(Colour colour, const std::string& tooltip)
 {
     lblPhone->setPixmap(QPixmap::fromImage(GlyphPainter::Render(0x28, ToQColor(colour), 40)));
-    lblPhone->setToolTip(FromCp1252(tooltip));
+    lblPhone->setToolTip(ShownText(tooltip));
 }
 
 void frmGame::ShowRecordingMarks(bool recording, bool playback)

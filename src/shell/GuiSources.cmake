@@ -2,6 +2,7 @@ set(GUI_SHELL_SOURCES
   shell/ProgramOptions.cpp
   shell/QtPlatform.cpp
   shell/QtSettingsStore.cpp
+  shell/QtText.cpp
   shell/SoundPlayer.cpp
   shell/frmHelp.cpp
   shell/frmIntro.cpp

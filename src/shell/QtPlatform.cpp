@@ -12,16 +12,11 @@
 #include <cmath>
 
 #include "shell/Helpers.h"
-#include "shell/TextEncoding.h"
+#include "shell/QtText.h"
 
 namespace kelvory {
 
 namespace {
-
-QString ToQt(const std::string& cp1252)
-{
-    return QString::fromStdString(Cp1252ToUtf8(PlainLineBreaks(cp1252)));
-}
 
 QMessageBox::Icon QtIcon(MessageIcon icon)
 {
@@ -42,22 +37,6 @@ QWidget* DialogParent()
 
 } // namespace
 
-std::string PlainLineBreaks(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            out += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 QtPlatform::QtPlatform(std::string programFolder) : programFolder_(std::move(programFolder)) {}
 
 void QtPlatform::Beep()
@@ -68,7 +47,7 @@ void QtPlatform::Beep()
 MessageAnswer QtPlatform::MessageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                                      MessageButtons buttons)
 {
-    QMessageBox box(QtIcon(icon), ToQt(caption), ToQt(text), QMessageBox::NoButton, DialogParent());
+    QMessageBox box(QtIcon(icon), ShownText(caption), ShownText(text), QMessageBox::NoButton, DialogParent());
     box.setTextFormat(Qt::PlainText);
     switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
@@ -100,11 +79,11 @@ std::string QtPlatform::InputBox(const std::string& prompt, const std::string& c
                                  const std::string& defaultText)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(DialogParent(), ToQt(caption), ToQt(prompt), QLineEdit::Normal,
-                                                 ToQt(defaultText), &ok);
+    const QString answer = QInputDialog::getText(DialogParent(), ShownText(caption), ShownText(prompt), QLineEdit::Normal,
+                                                 ShownText(defaultText), &ok);
     if (!ok)
         return {};
-    return Utf8ToCp1252(answer.toStdString());
+    return ToCp1252(answer);
 }
 
 std::string QtPlatform::WaveFileFor(const std::string& path, const std::string& programFolder)

@@ -39,7 +39,5 @@ private:
     RandomSequence random_;
 };
 
-// Core texts may break lines with CR LF or a lone CR; Qt wants LF.
-std::string PlainLineBreaks(const std::string& text);
 
 } // namespace kelvory

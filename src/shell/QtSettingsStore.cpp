@@ -2,16 +2,11 @@
 
 #include <QSettings>
 
-#include "shell/TextEncoding.h"
+#include "shell/QtText.h"
 
 namespace kelvory {
 
 namespace {
-
-QString ToQt(const std::string& cp1252)
-{
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
 
 // Key names compare without regard to letter case, as on the platform the
 // game was first made for; a key keeps the spelling it was first written in.
@@ -29,18 +24,18 @@ QString StoredKey(QSettings& settings, const QString& key)
 std::string QtSettingsStore::Read(const std::string& application, const std::string& section,
                                   const std::string& key)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Kelvory", ToQt(application));
-    settings.beginGroup(ToQt(section));
-    const QString value = settings.value(StoredKey(settings, ToQt(key))).toString();
-    return Utf8ToCp1252(value.toStdString());
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Kelvory", FromCp1252(application));
+    settings.beginGroup(FromCp1252(section));
+    const QString value = settings.value(StoredKey(settings, FromCp1252(key))).toString();
+    return ToCp1252(value);
 }
 
 void QtSettingsStore::Write(const std::string& application, const std::string& section, const std::string& key,
                             const std::string& value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Kelvory", ToQt(application));
-    settings.beginGroup(ToQt(section));
-    settings.setValue(StoredKey(settings, ToQt(key)), ToQt(value));
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Kelvory", FromCp1252(application));
+    settings.beginGroup(FromCp1252(section));
+    settings.setValue(StoredKey(settings, FromCp1252(key)), FromCp1252(value));
     settings.sync();
 }
 

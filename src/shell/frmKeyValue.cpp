@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "shell/KeyValue.h"
-#include "shell/TextEncoding.h"
+#include "shell/QtText.h"
 
 namespace kelvory {
 
@@ -62,8 +62,8 @@ frmKeyValue::frmKeyValue(GameState& gs, QWidget* parent) : QDialog(parent), gs_(
 
 void frmKeyValue::Okay()
 {
-    if (StoreKeyValue(gs_, Utf8ToCp1252(txtKey->text().toStdString()),
-                      Utf8ToCp1252(txtValue->text().toStdString())))
+    if (StoreKeyValue(gs_, ToCp1252(txtKey->text()),
+                      ToCp1252(txtValue->text())))
         accept();
 }
 

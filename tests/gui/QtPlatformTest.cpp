@@ -9,6 +9,7 @@
 
 #include "shell/ProgramOptions.h"
 #include "shell/QtPlatform.h"
+#include "shell/QtText.h"
 #include "shell/QtSettingsStore.h"
 #include "shell/ScriptedPlatform.h"
 #include "shell/SoundPlayer.h"
