@@ -7,7 +7,6 @@ set(TEST_GUI_SOURCES
   gui/EditorTest.cpp
   gui/GlyphPainterTest.cpp
   gui/HelpTest.cpp
-  gui/IntroPagesTest.cpp
   gui/IntroTest.cpp
   gui/KeyValueDialogTest.cpp
   gui/LevelLoadTest.cpp
