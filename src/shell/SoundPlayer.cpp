@@ -29,14 +29,14 @@ bool SoundPlayer::Play(const std::string& path)
     if (path.empty() || !Ready())
         return false;
 
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &samples, &length) == nullptr)
+    if (SDL_LoadWAV(path.c_str(), &wave, &samples, &length) == nullptr)
         return false;
 
     bool played = false;
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wave, nullptr, 0);
     if (device != 0) {
         if (SDL_QueueAudio(device, samples, length) == 0) {
             SDL_PauseAudioDevice(device, 0);
@@ -44,9 +44,9 @@ bool SoundPlayer::Play(const std::string& path)
             while (SDL_GetQueuedAudioSize(device) > 0)
                 SDL_Delay(5);
             // The device still holds its last buffer once the queue is empty.
-            const int bytesPerFrame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-            if (spec.freq > 0 && bytesPerFrame > 0)
-                SDL_Delay(static_cast<Uint32>(1000 * spec.samples / spec.freq) + 10);
+            const int bytesPerFrame = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
+            if (wave.freq > 0 && bytesPerFrame > 0)
+                SDL_Delay(static_cast<Uint32>(1000 * wave.samples / wave.freq) + 10);
             played = true;
         }
         SDL_CloseAudioDevice(device);

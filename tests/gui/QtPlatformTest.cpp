@@ -183,14 +183,14 @@ TEST(Sounds, OurWaveFilesAreInTheProgramFolder)
         {"Save.wav", 0.2, 1.0}, {"mouse.wav", 0.15, 1.0}, {"phone.wav", 1.0, 4.0}, {"Fanfare.wav", 1.5, 4.0}};
     for (const Case& c : cases) {
         const std::string path = std::string(KELVORY_PROGRAM_DIR) + "/" + c.name;
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wave{};
         Uint8* samples = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV(path.c_str(), &spec, &samples, &length), nullptr) << path << ": " << SDL_GetError();
-        EXPECT_EQ(spec.freq, 22050) << c.name;
-        EXPECT_EQ(spec.channels, 1) << c.name;
-        EXPECT_EQ(spec.format, AUDIO_S16LSB) << c.name;
-        const double seconds = length / 2.0 / spec.freq;
+        ASSERT_NE(SDL_LoadWAV(path.c_str(), &wave, &samples, &length), nullptr) << path << ": " << SDL_GetError();
+        EXPECT_EQ(wave.freq, 22050) << c.name;
+        EXPECT_EQ(wave.channels, 1) << c.name;
+        EXPECT_EQ(wave.format, AUDIO_S16LSB) << c.name;
+        const double seconds = length / 2.0 / wave.freq;
         EXPECT_GE(seconds, c.minSeconds) << c.name;
         EXPECT_LE(seconds, c.maxSeconds) << c.name;
         // Not silence, and not clipped.
