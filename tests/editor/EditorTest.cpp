@@ -38,12 +38,9 @@ class EditorTest : public ::testing::Test {
 protected:
     EditorTest()
     {
-        platform.programFolder = folder.Str();
-        gs.platform = &platform;
-        gs.settings = &settings;
+        test::StartTestProgram(gs, platform, settings, folder.Str());
         fs::create_directories(folder.Path() / "Levels");
         settings.Write("Kelvory", "Tarvenix", "EditFolder", "Levels");
-        IntroLoad(gs);
         PrepareRunMode(gs, RunModeEditor);
         editor = std::make_unique<Editor>(gs, view);
     }

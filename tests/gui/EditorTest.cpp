@@ -24,6 +24,7 @@
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
+#include "support/TestBoard.h"
 
 namespace kelvory {
 namespace {
@@ -35,12 +36,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        platform.programFolder = folder.path().toStdString();
-        gs.platform = &platform;
-        gs.settings = &settings;
+        test::StartTestProgram(gs, platform, settings, folder.path().toStdString());
         QDir(folder.path()).mkpath("Levels");
         settings.Write("Kelvory", "Tarvenix", "EditFolder", "Levels");
-        IntroLoad(gs);
         PrepareRunMode(gs, RunModeEditor);
         window = new frmEditor(gs);
         window->show();

@@ -51,10 +51,7 @@ class GameFeaturesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform.programFolder = folder.Str();
-        gs.platform = &platform;
-        gs.settings = &settings;
-        IntroLoad(gs);
+        test::StartTestProgram(gs, platform, settings, folder.Str());
         QDir(QString::fromStdString(folder.Str())).mkpath("RivuRavu01");
         WriteLevel(1, GateBoard(), Title, "Magic word?//Open Sesame");
         WriteLevel(2, GateBoard(), "Second Gate", "");

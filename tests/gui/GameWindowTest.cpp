@@ -43,10 +43,7 @@ class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform.programFolder = folder.Str();
-        gs.platform = &platform;
-        gs.settings = &settings;
-        IntroLoad(gs);
+        test::StartTestProgram(gs, platform, settings, folder.Str());
     }
 
     void TearDown() override { delete window; }

@@ -19,6 +19,7 @@
 #include "shell/Startup.h"
 #include "shell/frmHelp.h"
 #include "shell/frmIntro.h"
+#include "support/TestBoard.h"
 
 using namespace kelvory;
 
@@ -58,9 +59,7 @@ class HelpTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gs.platform = &platform;
-        gs.settings = &settings;
-        IntroLoad(gs);
+        test::StartTestProgram(gs, platform, settings);
     }
 
     void TearDown() override

@@ -15,6 +15,7 @@
 #include "shell/Startup.h"
 #include "shell/frmIntro.h"
 #include "support/TestLevel.h"
+#include "support/TestBoard.h"
 
 using namespace kelvory;
 
@@ -26,10 +27,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        platform.programFolder = folder.path().toStdString();
-        gs.platform = &platform;
-        gs.settings = &settings;
-        IntroLoad(gs);
+        test::StartTestProgram(gs, platform, settings, folder.path().toStdString());
         intro = new frmIntro(gs);
         intro->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(intro));

@@ -14,6 +14,7 @@
 #include "shell/Startup.h"
 #include "shell/frmHelp.h"
 #include "shell/frmKeyValue.h"
+#include "support/TestBoard.h"
 
 using namespace kelvory;
 
@@ -23,9 +24,7 @@ class KeyValueDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        gs.platform = &platform;
-        gs.settings = &settings;
-        IntroLoad(gs);
+        test::StartTestProgram(gs, platform, settings);
     }
 
     void TearDown() override

@@ -16,6 +16,7 @@
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
+#include "support/TestBoard.h"
 #include "support/TestLevel.h"
 
 namespace kelvory {
@@ -28,13 +29,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        platform.programFolder = folder.path().toStdString();
-        gs.platform = &platform;
-        gs.settings = &settings;
+        test::StartTestProgram(gs, platform, settings, folder.path().toStdString());
         QDir(folder.path()).mkpath("Levels");
         QDir(folder.path()).mkpath("Other");
         settings.Write("Kelvory", "Tarvenix", "GameFolder", "Levels");
-        IntroLoad(gs);
         PrepareRunMode(gs, RunModeGame);
     }
 

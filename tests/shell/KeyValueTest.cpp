@@ -37,10 +37,7 @@ struct KeyValueFixture : ::testing::Test {
 
     KeyValueFixture()
     {
-        platform.programFolder = programFolder.Str();
-        gs.platform = &platform;
-        gs.settings = &settings;
-        IntroLoad(gs);
+        test::StartTestProgram(gs, platform, settings, programFolder.Str());
         std::filesystem::create_directories(programFolder.Path() / "RivuRavu01");
     }
 };

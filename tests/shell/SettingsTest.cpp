@@ -20,10 +20,7 @@ struct StartupFixture : ::testing::Test {
 
     StartupFixture()
     {
-        platform.programFolder = programFolder.Str();
-        gs.platform = &platform;
-        gs.settings = &settings;
-        IntroLoad(gs);
+        test::StartTestProgram(gs, platform, settings, programFolder.Str());
         std::filesystem::create_directories(programFolder.Path() / "RivuRavu01");
     }
     void Set(const std::string& key, const std::string& value)

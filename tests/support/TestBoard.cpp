@@ -19,11 +19,18 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(path_, ignored);
 }
 
-TestSession::TestSession(std::int16_t runMode, BoardKind kind) : window(kind)
+void StartTestProgram(GameState& gs, ScriptedPlatform& platform, SettingsStore& settings,
+                      const std::string& programFolder)
 {
+    platform.programFolder = programFolder;
     gs.platform = &platform;
     gs.settings = &settings;
     IntroLoad(gs);
+}
+
+TestSession::TestSession(std::int16_t runMode, BoardKind kind) : window(kind)
+{
+    StartTestProgram(gs, platform, settings);
     gs.RunMode = runMode;
     if (runMode == RunModeEditor)
         gs.EditorWindow = &window;

@@ -27,6 +27,11 @@ private:
     std::filesystem::path path_;
 };
 
+// The program's start as a test runs it: the intro's state on the test's own
+// platform and settings store, with programFolder as the program folder.
+void StartTestProgram(GameState& gs, ScriptedPlatform& platform, SettingsStore& settings,
+                      const std::string& programFolder = ".");
+
 struct TestSession {
     explicit TestSession(std::int16_t runMode = RunModeGame, BoardKind kind = BoardKind::Game);
 
