@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "shell/Helpers.h"
 
 namespace kelvory {
 
@@ -60,55 +59,50 @@ void BoardWindow::NotifyBoardChanged()
         observer->BoardChanged();
 }
 
-void CopyCellLook(GameState& gs, Cell& cell, const Cell& prototype)
+void CopyCellLook(GameState& gs, BoardKind kind, Cell& cell, const Cell& prototype)
 {
+    const bool editor = kind == BoardKind::Editor;
     cell.Caption = prototype.Caption;
     cell.BackStyle = prototype.BackStyle;
     cell.ForeColor = prototype.ForeColor;
     cell.BackColor = prototype.Tag == 'a' ? gs.OpenSpaceColour : prototype.BackColor;
-    const bool editorFrame = gs.RunMode == RunModeEditor && (prototype.Tag == 'b' || prototype.Tag == 'c');
+    const bool editorFrame = editor && (prototype.Tag == 'b' || prototype.Tag == 'c');
     cell.BorderStyle = (prototype.Tag == 'e' || editorFrame) ? 1 : gs.GridBorder;
     cell.Bold = prototype.Bold;
     cell.Tag = prototype.Tag;
-    if (gs.RunMode == RunModeEditor && gs.CopyToolTipOnce) {
+    if (editor && gs.CopyToolTipOnce) {
         cell.ToolTipText = prototype.ToolTipText;
         gs.CopyToolTipOnce = false;
     }
 }
 
-void CreateBoardCells(GameState& gs, BoardWindow& window)
+void CreateBoardCells(GameState& gs, BoardWindow& board)
 {
-    const Cell& openSpace = window.Prototype(1);
+    const Cell& openSpace = board.Prototype(IndexOpenSpace);
     for (int row = 1; row <= BoardRows; ++row)
         for (int column = 1; column <= BoardColumns; ++column) {
-            Cell& cell = window.At(row, column);
+            Cell& cell = board.At(row, column);
             cell = Cell{};
-            CopyCellLook(gs, cell, openSpace);
+            CopyCellLook(gs, board.Kind(), cell, openSpace);
         }
-    window.NotifyBoardChanged();
+    board.NotifyBoardChanged();
 }
 
-Cell& CellAt(GameState& gs, int row, int column)
+char SetCell(GameState& gs, BoardWindow& board, int row, int column, int index)
 {
-    return ActiveBoardWindow(gs)->At(row, column);
-}
+    board.NotifyBeforeChange(row, column, index);
+    Cell& cell = board.At(row, column);
+    const Cell& prototype = board.Prototype(index);
 
-char SetCell(GameState& gs, int row, int column)
-{
-    BoardWindow& window = *ActiveBoardWindow(gs);
-    window.NotifyBeforeChange(row, column, gs.CurrentItem);
-    Cell& cell = window.At(row, column);
-    const Cell& prototype = window.Prototype(gs.CurrentItem);
-
-    if (gs.CurrentItem == 31) {
+    if (index == IndexTechnician) {
         // There is never more than one technician.
         if (gs.PlayerRow > 0 && gs.PlayerCol >= 1) {
             const int oldRow = gs.PlayerRow;
             const int oldColumn = gs.PlayerCol;
-            window.NotifyBeforeChange(oldRow, oldColumn, gs.CurrentItem);
-            CopyCellLook(gs, window.At(oldRow, oldColumn), window.Prototype(1));
+            board.NotifyBeforeChange(oldRow, oldColumn, index);
+            CopyCellLook(gs, board.Kind(), board.At(oldRow, oldColumn), board.Prototype(IndexOpenSpace));
             if (!gs.BoardLoading)
-                window.NotifyCellChanged(oldRow, oldColumn);
+                board.NotifyCellChanged(oldRow, oldColumn);
         }
         gs.PlayerRow = static_cast<std::int16_t>(row);
         gs.PlayerCol = static_cast<std::int16_t>(column);
@@ -117,9 +111,9 @@ char SetCell(GameState& gs, int row, int column)
         gs.PlayerCol = 0;
     }
 
-    CopyCellLook(gs, cell, prototype);
+    CopyCellLook(gs, board.Kind(), cell, prototype);
     if (!gs.BoardLoading)
-        window.NotifyCellChanged(row, column);
+        board.NotifyCellChanged(row, column);
     gs.LevelModified = true;
     return cell.Tag;
 }
@@ -129,15 +123,14 @@ void SetBoardIndex(GameState& gs, int row, int column, int index)
     gs.BoardIndex[static_cast<std::size_t>((row - 1) * BoardColumns + column)] = static_cast<std::int16_t>(index);
 }
 
-void GiveFrozenLook(GameState& gs, int row, int column)
+void GiveFrozenLook(GameState& gs, BoardWindow& board, int row, int column)
 {
-    BoardWindow& window = *ActiveBoardWindow(gs);
-    Cell& cell = window.At(row, column);
+    Cell& cell = board.At(row, column);
     cell.ForeColor = gs.FrozenColour;
     cell.BorderStyle = 0;
     cell.BackStyle = BackStyleTransparent;
     if (!gs.BoardLoading)
-        window.NotifyCellChanged(row, column);
+        board.NotifyCellChanged(row, column);
 }
 
 bool IsFrozen(const GameState& gs, const Cell& cell)
@@ -145,24 +138,23 @@ bool IsFrozen(const GameState& gs, const Cell& cell)
     return cell.ForeColor == gs.FrozenColour;
 }
 
-void ApplyGrid(GameState& gs)
+void ApplyGrid(GameState& gs, BoardWindow& board)
 {
-    BoardWindow& window = *ActiveBoardWindow(gs);
     for (int row = 1; row <= BoardRows; ++row)
         for (int column = 1; column <= BoardColumns; ++column) {
-            Cell& cell = window.At(row, column);
+            Cell& cell = board.At(row, column);
             const bool keepsFrame =
-                cell.Tag == 'e' || (gs.RunMode == RunModeEditor && (cell.Tag == 'b' || cell.Tag == 'c'));
+                cell.Tag == 'e' || (board.Kind() == BoardKind::Editor && (cell.Tag == 'b' || cell.Tag == 'c'));
             if (!keepsFrame)
                 cell.BorderStyle = gs.GridBorder;
         }
-    window.NotifyBoardChanged();
+    board.NotifyBoardChanged();
 }
 
-void ApplyGridIfOn(GameState& gs)
+void ApplyGridIfOn(GameState& gs, BoardWindow& board)
 {
     if (gs.GridBorder == 1)
-        ApplyGrid(gs);
+        ApplyGrid(gs, board);
 }
 
 void ClearLevelInfo(GameState& gs)

@@ -60,18 +60,18 @@ private:
     std::vector<CellObserver*> observers_;
 };
 
-// The board operations every Part uses, on ActiveBoardWindow(gs).
-void CopyCellLook(GameState& gs, Cell& cell, const Cell& prototype);
-void CreateBoardCells(GameState& gs, BoardWindow& window);
-char SetCell(GameState& gs, int row, int column);
+// The board operations. Each names the board it works on; the looks come
+// from that board's kind (game or editor), so a game and an editor can be
+// open on one GameState at once.
+void CopyCellLook(GameState& gs, BoardKind kind, Cell& cell, const Cell& prototype);
+void CreateBoardCells(GameState& gs, BoardWindow& board);
+// Paints item index onto (row, column) of board; returns the cell's new code.
+char SetCell(GameState& gs, BoardWindow& board, int row, int column, int index);
 void SetBoardIndex(GameState& gs, int row, int column, int index);
-void GiveFrozenLook(GameState& gs, int row, int column);
+void GiveFrozenLook(GameState& gs, BoardWindow& board, int row, int column);
 bool IsFrozen(const GameState& gs, const Cell& cell);
-void ApplyGrid(GameState& gs);
-void ApplyGridIfOn(GameState& gs);
+void ApplyGrid(GameState& gs, BoardWindow& board);
+void ApplyGridIfOn(GameState& gs, BoardWindow& board);
 void ClearLevelInfo(GameState& gs);
-
-// The cell of the active board window (callers check the position).
-Cell& CellAt(GameState& gs, int row, int column);
 
 } // namespace kelvory

@@ -18,6 +18,19 @@ constexpr unsigned char GlyphTelephone = 0x28;
 
 inline const char* const MovableCodes = "defghijm";
 
+// Item indexes the rules, the editor and the tools name (the catalogue's
+// index is the code's Windows-1252 value minus 96).
+constexpr int IndexOpenSpace = 1;
+constexpr int IndexWindowsCopy = 4;
+constexpr int IndexBoxedComputer = 5;
+constexpr int IndexRivalDiskette = 7;
+constexpr int IndexOldDiskette = 8;
+constexpr int IndexRivalComputer = 10;
+constexpr int IndexInstallingComputer = 12;
+constexpr int IndexMouse = 13;
+constexpr int IndexTechnician = 31;
+constexpr int IndexPasswordGate = 35;
+
 bool IsMovable(char code);
 // Windows-1252 value of the code minus 96.
 std::int16_t ItemIndex(char code);

@@ -3,5 +3,7 @@ set(CORE_BOARD_SOURCES
   board/BoardWindow.cpp
   board/ItemCatalogue.cpp
   board/LevelFile.cpp
+  board/LevelFileFormat.cpp
+  board/SafeFile.cpp
   board/LevelFolders.cpp
 )

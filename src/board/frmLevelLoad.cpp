@@ -83,11 +83,11 @@ frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs
 
 frmLevelLoad::~frmLevelLoad() = default;
 
-bool frmLevelLoad::Choose(GameState& gs, QWidget* parent)
+std::string frmLevelLoad::Choose(GameState& gs, QWidget* parent)
 {
     frmLevelLoad dialog(gs, parent);
     dialog.exec();
-    return !gs.LevelFileName.empty();
+    return gs.LevelFileName;
 }
 
 void frmLevelLoad::RefreshLoadLists()

@@ -32,8 +32,8 @@ public:
 
     const LevelChooser& Chooser() const { return *chooser_; }
 
-    // Shows the dialog modally; true when a level was chosen.
-    static bool Choose(GameState& gs, QWidget* parent);
+    // Shows the dialog modally: the chosen file's name, empty when cancelled.
+    static std::string Choose(GameState& gs, QWidget* parent);
 
 public slots:
     void LoadLevel();

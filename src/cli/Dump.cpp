@@ -4,7 +4,7 @@
 #include <iostream>
 #include <iterator>
 
-#include "board/LevelFile.h"
+#include "board/LevelFileFormat.h"
 #include "cli/DumpPack.h"
 #include "cli/LevelText.h"
 

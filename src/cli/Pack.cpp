@@ -4,7 +4,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "board/LevelFile.h"
+#include "board/LevelFileFormat.h"
+#include "board/SafeFile.h"
 #include "cli/DumpPack.h"
 #include "cli/LevelText.h"
 

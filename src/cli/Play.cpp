@@ -9,6 +9,7 @@
 
 #include "board/BoardPicture.h"
 #include "board/LevelFile.h"
+#include "board/SafeFile.h"
 #include "cli/HeadlessGame.h"
 #include "cli/Json.h"
 #include "game/Game.h"
@@ -81,7 +82,7 @@ std::string EventLine(const PlatformEvent& e)
 std::string StateLine(GameState& gs, Game& game)
 {
     std::ostringstream line;
-    line << R"({"event":"state","levelState":)" << game.LevelState << R"(,"moves":)" << game.Moves
+    line << R"({"event":"state","levelState":)" << static_cast<int>(game.LevelState) << R"(,"moves":)" << game.Moves
          << R"(,"carrying":)" << (gs.Carrying ? "true" : "false") << R"(,"facing":)" << JsonString(gs.Facing)
          << R"(,"player":[)" << gs.PlayerRow << "," << gs.PlayerCol << "]"
          << R"(,"counts":{"boxed":)" << game.BoxedCount << R"(,"frozen":)" << game.FrozenCount
@@ -104,18 +105,6 @@ std::string StateLine(GameState& gs, Game& game)
         }
     line << "]}";
     return line.str();
-}
-
-int KeyDownCode(char key)
-{
-    switch (key) {
-    case 'e': return 39;
-    case 'w': return 37;
-    case 'n': return 38;
-    case 's': return 40;
-    case 'x': return 88;
-    default: return 0;
-    }
 }
 
 bool ParseOptions(int argc, char** argv, PlayOptions& options, std::string& problem)
@@ -169,7 +158,7 @@ bool ParseOptions(int argc, char** argv, PlayOptions& options, std::string& prob
         return false;
     }
     for (char key : options.keys)
-        if (KeyDownCode(key) == 0 && key != 'u' && key != 'R') {
+        if (Game::KeyCodeOfLetter(key) == 0 && key != 'u' && key != 'R') {
             problem = std::string("unknown key '") + key + "' in --keys (use e w n s x u R)";
             return false;
         }
@@ -213,7 +202,7 @@ int RunPlay(int argc, char** argv)
         std::cout << StateLine(gs, game) << "\n";
 
     for (char key : options.keys) {
-        if (game.LevelState == 2)
+        if (game.LevelState == LevelStatus::Completed)
             break;
         if (options.trace)
             std::cout << R"({"event":"key","key":")" << key << "\"}\n";
@@ -222,7 +211,7 @@ int RunPlay(int argc, char** argv)
         else if (key == 'R')
             game.KeyDown(82, 3);
         else
-            game.KeyDown(KeyDownCode(key), 0);
+            game.KeyDown(Game::KeyCodeOfLetter(key), 0);
         flushEvents();
         if (options.trace)
             std::cout << StateLine(gs, game) << "\n";

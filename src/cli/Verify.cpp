@@ -46,7 +46,7 @@ struct Verdict {
 Verdict VerifyLevel(const fs::path& folder, const std::string& levelName)
 {
     const int number = LevelNumberOfFileName(levelName);
-    const std::string recordingName = LevelFileNameOf(number, ".rec");
+    const std::string recordingName = LevelFileNameFor(number, ".rec");
     Verdict verdict;
     verdict.line = "level " + std::to_string(number) + " (" + levelName + "): ";
 
@@ -80,11 +80,11 @@ Verdict VerifyLevel(const fs::path& folder, const std::string& levelName)
         game.KeyDown(32, 0);
         game.KeyPress(' ');
     }
-    const bool completed = game.LevelState == 2;
+    const bool completed = game.LevelState == LevelStatus::Completed;
 
     verdict.passed = titleMatches && completed;
     verdict.line += titleMatches ? "title matches" : "title differs (recording: \"" + Cp1252ToUtf8(recording.title) + "\")";
-    verdict.line += completed ? ", completed" : game.LevelState == 1 ? ", lost" : ", not completed";
+    verdict.line += completed ? ", completed" : game.LevelState == LevelStatus::Lost ? ", lost" : ", not completed";
     verdict.line += ", " + std::to_string(game.Moves) + " moves";
     return verdict;
 }

@@ -11,8 +11,6 @@ namespace kelvory {
 namespace {
 
 constexpr int CellPixels = 32;
-constexpr int TechnicianIndex = 31;
-constexpr int GateIndex = 35;
 
 bool Ask(GameState& gs, const std::string& text, MessageIcon icon)
 {
@@ -53,8 +51,7 @@ std::string EditorCaption(const std::string& title)
 
 Editor::Editor(GameState& gs, EditorView& view) : gs_(gs), view_(view), window_(BoardKind::Editor)
 {
-    // The board operations work on the active window, which is the
-    // editor's only in the editor's run mode.
+    // The level folder and the help's first page follow the run mode.
     gs_.RunMode = RunModeEditor;
     gs_.EditorWindow = &window_;
     gs_.FillAnchorRow = 0;
@@ -85,7 +82,7 @@ void Editor::ResetEditor()
 {
     view_.SetCaption(EditorCaption());
     ClearLevelInfo(gs_);
-    SelectItem(1);
+    SelectItem(IndexOpenSpace);
 }
 
 void Editor::ClickBoard(int shift, double x, double y)
@@ -94,7 +91,7 @@ void Editor::ClickBoard(int shift, double x, double y)
     if (!EditorCellAt(x, y, row, column))
         return;
     Cell& cell = window_.At(row, column);
-    if (gs_.CurrentItem == GateIndex) {
+    if (gs_.CurrentItem == IndexPasswordGate) {
         // Only a gate has a question and answer to edit again.
         gs_.GateText = cell.Tag == CodePasswordGate ? cell.ToolTipText : std::string();
         PaintAt(shift, row, column);
@@ -109,10 +106,10 @@ void Editor::ClickBoard(int shift, double x, double y)
 
 void Editor::PaintAt(int shift, int row, int column)
 {
-    const bool single = gs_.CurrentItem == GateIndex || gs_.CurrentItem == TechnicianIndex ||
+    const bool single = gs_.CurrentItem == IndexPasswordGate || gs_.CurrentItem == IndexTechnician ||
                         gs_.FillAnchorRow == 0 || shift != ShiftKey;
     if (single) {
-        SetCell(gs_, row, column);
+        SetCell(gs_, window_, row, column, gs_.CurrentItem);
         gs_.FillAnchorRow = static_cast<std::int16_t>(row);
         gs_.FillAnchorCol = static_cast<std::int16_t>(column);
         return;
@@ -121,7 +118,7 @@ void Editor::PaintAt(int shift, int row, int column)
     const int columnStep = column < gs_.FillAnchorCol ? 1 : -1;
     for (int r = row;; r += rowStep) {
         for (int c = column;; c += columnStep) {
-            SetCell(gs_, r, c);
+            SetCell(gs_, window_, r, c, gs_.CurrentItem);
             if (c == gs_.FillAnchorCol)
                 break;
         }
@@ -137,7 +134,7 @@ bool Editor::ValidateBoard()
     int technicians = 0;
     for (int row = 1; row <= BoardRows; ++row)
         for (int column = 1; column <= BoardColumns; ++column)
-            if (ItemIndex(window_.At(row, column).Tag) == TechnicianIndex)
+            if (ItemIndex(window_.At(row, column).Tag) == IndexTechnician)
                 ++technicians;
     if (technicians == 1)
         return true;
@@ -150,18 +147,18 @@ void Editor::New()
 {
     if (!Ask(gs_, ClearQuestion, MessageIcon::Question))
         return;
-    const Cell& openSpace = window_.Prototype(1);
+    const Cell& openSpace = window_.Prototype(IndexOpenSpace);
     for (int row = 1; row <= BoardRows; ++row)
         for (int column = 1; column <= BoardColumns; ++column) {
             Cell& cell = window_.At(row, column);
-            CopyCellLook(gs_, cell, openSpace);
+            CopyCellLook(gs_, window_.Kind(), cell, openSpace);
             // A gate's old question must not come back when a gate is
             // painted on the cleared field.
             cell.ToolTipText.clear();
         }
     window_.NotifyBoardChanged();
     gs_.LevelNumber = 0;
-    ApplyGridIfOn(gs_);
+    ApplyGridIfOn(gs_, window_);
     ResetEditor();
 }
 
@@ -169,7 +166,7 @@ void Editor::Shift(ShiftDirection direction)
 {
     // Open space coming in at the edge carries no text: a gate painted there
     // later must start with empty fields.
-    Cell openSpace = window_.Prototype(1);
+    Cell openSpace = window_.Prototype(IndexOpenSpace);
     openSpace.ToolTipText.clear();
 
     const auto take = [this, &openSpace](int row, int column, int sourceRow, int sourceColumn) {
@@ -177,7 +174,7 @@ void Editor::Shift(ShiftDirection direction)
             sourceRow >= 1 && sourceRow <= BoardRows && sourceColumn >= 1 && sourceColumn <= BoardColumns;
         const Cell source = inside ? window_.At(sourceRow, sourceColumn) : openSpace;
         gs_.CopyToolTipOnce = true;
-        CopyCellLook(gs_, window_.At(row, column), source);
+        CopyCellLook(gs_, window_.Kind(), window_.At(row, column), source);
     };
     switch (direction) {
     case ShiftDirection::Up:
@@ -203,7 +200,7 @@ void Editor::Shift(ShiftDirection direction)
     }
     gs_.CopyToolTipOnce = false;
     window_.NotifyBoardChanged();
-    ApplyGridIfOn(gs_);
+    ApplyGridIfOn(gs_, window_);
 
     if (gs_.PlayerRow > 0) {
         int row = gs_.PlayerRow;
@@ -224,19 +221,20 @@ void Editor::Shift(ShiftDirection direction)
 void Editor::Grid()
 {
     gs_.GridBorder = gs_.GridBorder == 0 ? 1 : 0;
-    ApplyGrid(gs_);
+    ApplyGrid(gs_, window_);
 }
 
 bool Editor::Load()
 {
     if (gs_.LevelModified && !Ask(gs_, LoadQuestion, MessageIcon::Exclamation))
         return false;
-    view_.ChooseLevel();
-    if (gs_.LevelFileName.empty())
+    const std::string chosen = view_.ChooseLevel();
+    if (chosen.empty())
         return false;
-    gs_.LevelNumber = static_cast<std::int16_t>(LevelNumberOfFileName(gs_.LevelFileName));
-    ReadLevelFile(gs_);
-    ApplyGridIfOn(gs_);
+    gs_.LevelFileName = chosen;
+    gs_.LevelNumber = static_cast<std::int16_t>(LevelNumberOfFileName(chosen));
+    ReadLevelFile(gs_, window_);
+    ApplyGridIfOn(gs_, window_);
     view_.SetCaption(EditorCaption(gs_.LevelTitle));
     return true;
 }
@@ -245,10 +243,9 @@ void Editor::Save()
 {
     if (ValidateBoard()) {
         gs_.InfoDialogMode = 1;
-        view_.ShowLevelInfo();
         // Changes count as saved only once they are in the file: a declined
         // overwrite or a failed write keeps the Quit question.
-        if (gs_.InfoDialogMode == 1 && WriteLevelFile(gs_, ".lev", "ne", false))
+        if (view_.ShowLevelInfo() && WriteLevelFile(gs_, window_, ".lev", "ne", false))
             gs_.LevelModified = false;
     }
     if (gs_.PlayerRow > 0)

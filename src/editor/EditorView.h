@@ -15,11 +15,13 @@ public:
     // The questions-and-answers dialog, modal: edits GateText (Okay) or
     // leaves it alone (Cancel).
     virtual void EditGateText() = 0;
-    // The level-information dialog, modal, in the mode InfoDialogMode names;
-    // it leaves InfoDialogMode 1 (accepted) or -1 (cancelled).
-    virtual void ShowLevelInfo() = 0;
-    // The level-load dialog, modal: LevelFileName empty when cancelled.
-    virtual void ChooseLevel() = 0;
+    // The level-information dialog, modal, in the mode InfoDialogMode names:
+    // true when accepted. It also leaves InfoDialogMode 1 (accepted) or -1
+    // (cancelled).
+    virtual bool ShowLevelInfo() = 0;
+    // The level-load dialog, modal: the chosen file's name (the dialog has
+    // set LevelFileName too), empty when cancelled.
+    virtual std::string ChooseLevel() = 0;
     virtual void ShowHelp() = 0;
     virtual void CloseWindow() = 0;
 };

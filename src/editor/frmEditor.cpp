@@ -256,15 +256,16 @@ void frmEditor::EditGateText()
     dialog.exec();
 }
 
-void frmEditor::ShowLevelInfo()
+bool frmEditor::ShowLevelInfo()
 {
     frmLevelInfo dialog(gs_, this);
     dialog.exec();
+    return gs_.InfoDialogMode == 1;
 }
 
-void frmEditor::ChooseLevel()
+std::string frmEditor::ChooseLevel()
 {
-    frmLevelLoad::Choose(gs_, this);
+    return frmLevelLoad::Choose(gs_, this);
 }
 
 void frmEditor::ShowHelp()

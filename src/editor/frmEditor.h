@@ -75,8 +75,8 @@ public:
     void SetCaption(const std::string& caption) override;
     void SetStatusText(const std::string& text) override;
     void EditGateText() override;
-    void ShowLevelInfo() override;
-    void ChooseLevel() override;
+    bool ShowLevelInfo() override;
+    std::string ChooseLevel() override;
     void ShowHelp() override;
     void CloseWindow() override;
 

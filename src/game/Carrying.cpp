@@ -26,7 +26,7 @@ void Game::PickUp()
     gs_.TargetRow = static_cast<std::int16_t>(gs_.PlayerRow - 1);
     Paint(gs_.TargetRow, gs_.PlayerCol, ItemIndex(side));
     gs_.Carrying = true;
-    Paint(gs_.PlayerRow, column2, 1);
+    Paint(gs_.PlayerRow, column2, IndexOpenSpace);
     CheckCount = 0;
     AppendCheck(gs_.TargetRow, gs_.PlayerCol);
     SetFallCount(0);
@@ -42,7 +42,7 @@ void Game::DropItem()
         Beep(gs_);
         return;
     }
-    Paint(gs_.PlayerRow - 1, gs_.PlayerCol, 1);
+    Paint(gs_.PlayerRow - 1, gs_.PlayerCol, IndexOpenSpace);
     const int row2 = side == CodeOpenSpace ? gs_.PlayerRow : gs_.PlayerRow - 1;
     const int column2 = gs_.PlayerCol + Dx();
     Paint(row2, column2, ItemIndex(above));
@@ -97,8 +97,8 @@ bool Game::MouseRunsAway(int row, int column)
 
 void Game::MoveMouse(int fromRow, int fromColumn, int toRow, int toColumn)
 {
-    Paint(fromRow, fromColumn, 1);
-    Paint(toRow, toColumn, 13);
+    Paint(fromRow, fromColumn, IndexOpenSpace);
+    Paint(toRow, toColumn, IndexMouse);
     Pause(gs_, 0.05);
 }
 

@@ -11,13 +11,6 @@
 
 namespace kelvory {
 
-std::string LevelFileNameOf(int levelNumber, const std::string& extension)
-{
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%04d", levelNumber);
-    return LevelFilePrefix() + digits + extension;
-}
-
 namespace {
 
 // The number a text begins with (leading blanks skipped), 0 when none.
@@ -43,7 +36,7 @@ Game::Game(GameState& gs, GameView& view) : gs_(gs), view_(view)
     CreateBoardCells(gs_, window_);
     ClearLevelInfo(gs_);
     gs_.LevelNumber = 0;
-    LevelState = 0;
+    LevelState = LevelStatus::Playing;
     gs_.UndoBase = 0;
     gs_.UndoIndex = 0;
     ResetBlueScreen();
@@ -64,8 +57,7 @@ void Game::BeforeCellChange(int row, int column, int index)
 
 void Game::Paint(int row, int column, int index)
 {
-    gs_.CurrentItem = static_cast<std::int16_t>(index);
-    SetCell(gs_, row, column);
+    SetCell(gs_, window_, row, column, index);
 }
 
 void Game::Activate()
@@ -118,7 +110,7 @@ void Game::LoadLevelIntoWindow()
     const std::int16_t oldNumber = gs_.LevelNumber;
     gs_.LevelNumber = static_cast<std::int16_t>(LevelNumberOfFileName(gs_.LevelFileName));
     view_.ShowPlayerPicture(false);
-    ReadLevelFile(gs_);
+    ReadLevelFile(gs_, window_);
     view_.ShowPlayerPicture(true);
     if (!gs_.LevelStateLine.empty()) {
         view_.SetCaption("Level #" + std::to_string(gs_.LevelNumber) + " by " + gs_.LevelAuthor + ":  " +
@@ -178,7 +170,7 @@ void Game::FaceDirection(const std::string& letter)
     view_.SetPlayerFacing(letter == "e");
     // A board without a technician has no cell to repaint.
     if (HasTechnician())
-        Paint(gs_.PlayerRow, gs_.PlayerCol, 31);
+        Paint(gs_.PlayerRow, gs_.PlayerCol, IndexTechnician);
 }
 
 } // namespace kelvory

@@ -4,6 +4,7 @@
 // everything shown goes through GameView and the Platform.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,10 +15,22 @@
 
 namespace kelvory {
 
+// Where the level stands. The values are those the tools print.
+enum class LevelStatus : std::int16_t { Playing = 0, Lost = 1, Completed = 2, AllLevelsDone = 3 };
+
 struct CellPosition {
     int row = 0;
     int column = 0;
     bool operator==(const CellPosition&) const = default;
+};
+
+// What ScanNeighbours finds around a cell: the neighbours holding one of the
+// codes asked for, in the order above, below, left, right, and each code
+// found, once, in the order it was found.
+struct Neighbours {
+    std::string found;
+    int count = 0;
+    std::array<CellPosition, 4> cells{};
 };
 
 class Game : public CellObserver {
@@ -65,7 +78,7 @@ public:
 
     // Touching rules.
     bool ApplyInteractions(int row, int column);
-    std::string ScanNeighbours(int row, int column, const std::string& codes);
+    Neighbours ScanNeighbours(int row, int column, const std::string& codes) const;
 
     // The window's level handling.
     void LoadLevelIntoWindow();
@@ -138,7 +151,7 @@ public:
     bool StayOnCompletedLevel = false;
 
     // frmGame's members.
-    std::int16_t LevelState = 0;
+    LevelStatus LevelState = LevelStatus::Playing;
     bool BlueScreenShown = false;
     bool Unloading = false;
     bool ResumePending = false;
@@ -156,8 +169,6 @@ public:
     int CheckCount = 0;
     std::string MoveDir;
     bool TurnOnly = false;
-    CellPosition NeighbourTable[5]{};
-    int NeighbourCount = 0;
 
 private:
     char CodeAt(int row, int column) const { return window_.At(row, column).Tag; }
@@ -179,7 +190,5 @@ private:
     GameView& view_;
     BoardWindow window_{BoardKind::Game};
 };
-
-std::string LevelFileNameOf(int levelNumber, const std::string& extension);
 
 } // namespace kelvory

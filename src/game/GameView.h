@@ -26,10 +26,10 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void SetPhone(Colour colour, const std::string& tooltip) = 0;
     virtual void ShowRecordingMarks(bool recording, bool playback) = 0;
-    // The level-load dialog, modal: true when a level was chosen; it has
-    // then set LevelFileName (and perhaps LevelFolder). Until the dialog
-    // exists nothing can be chosen.
-    virtual bool ChooseLevel() { return false; }
+    // The level-load dialog, modal: the chosen file's name (the dialog has
+    // set LevelFileName and perhaps LevelFolder too), empty when cancelled.
+    // Until the dialog exists nothing can be chosen.
+    virtual std::string ChooseLevel() { return {}; }
     virtual void ShowHelp() {}
     virtual void CloseWindow() {}
     // Removes the picture painted on the window (the wall textures of the

@@ -82,9 +82,9 @@ bool Game::FallStep(int i)
             goOn = true;
             fell = true;
             const int index = ItemIndex(CodeAt(r, column));
-            Paint(r, column, 1);
+            Paint(r, column, IndexOpenSpace);
             Paint(r + 1, column, index);
-            if (index != 31)
+            if (index != IndexTechnician)
                 ApplyInteractions(r + 1, column);
         }
         --r;
@@ -103,7 +103,7 @@ void Game::AnimationStep()
 void Game::BreakFalseFloor(int row, int column)
 {
     if (row < BoardRows && CodeAt(row + 1, column) == 'n')
-        Paint(row + 1, column, 1);
+        Paint(row + 1, column, IndexOpenSpace);
 }
 
 } // namespace kelvory

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "board/ItemCatalogue.h"
+#include "board/LevelFileFormat.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
@@ -38,22 +39,22 @@ void Game::CheckLevelStatus(bool recount)
             }
     }
     ShowCounters();
-    if (LevelState == 0) {
+    if (LevelState == LevelStatus::Playing) {
         if (WindowsCount > 0 && (BoxedCount + FrozenCount == 0 || DisketteCount == 0)) {
             Pause(gs_, 0.02);
             // The fanfare plays to its end before the screen turns blue.
             PlaySoundFile(gs_, LossSound);
             view_.ShowBlueScreen(true);
             BlueScreenShown = true;
-            LevelState = 1;
+            LevelState = LevelStatus::Lost;
         } else if (WindowsCount == 0) {
             ShowLevelComplete();
-            LevelState = 2;
+            LevelState = LevelStatus::Completed;
             if (gs_.RecordingOn)
                 WriteRecording();
         }
     }
-    if (LevelState > 0) {
+    if (LevelState != LevelStatus::Playing) {
         gs_.PlaybackActive = false;
         if (gs_.RecordingOn)
             SetRecording(false);
@@ -82,7 +83,7 @@ void Game::ShowAllLevelsDone()
             "to us for inclusion in the next version of Kelvory.\r"
             "See the online help for details.",
             ProductTitle(), MessageIcon::None, MessageButtons::Ok);
-    LevelState = 3;
+    LevelState = LevelStatus::AllLevelsDone;
 }
 
 bool Game::LoadFileAndStart()
@@ -98,7 +99,7 @@ bool Game::LoadFileAndStart()
 
 int Game::LoadLevelNumber(int n)
 {
-    gs_.LevelFileName = LevelFileNameOf(n, ".lev");
+    gs_.LevelFileName = LevelFileNameFor(n, ".lev");
     std::error_code error;
     if (!std::filesystem::is_regular_file(LevelFolderPath(gs_) + gs_.LevelFileName, error)) {
         Beep(gs_);
@@ -122,13 +123,13 @@ bool Game::LoadLevelFile()
 
 void Game::AdvanceIfComplete()
 {
-    if (LevelState == 2 && !StayOnCompletedLevel)
+    if (LevelState == LevelStatus::Completed && !StayOnCompletedLevel)
         NextLevel();
 }
 
 void Game::NextLevel()
 {
-    const std::int16_t oldState = LevelState;
+    const LevelStatus oldState = LevelState;
     gs_.LevelStateLine.clear();
     bool resumed = false;
     const long last = std::strtol(gs_.LastCompleted.c_str(), nullptr, 10);
@@ -138,7 +139,7 @@ void Game::NextLevel()
     }
     if (!resumed && LoadLevelNumber(gs_.LevelNumber + 1) == 0)
         ShowAllLevelsDone();
-    if (oldState < 2 && gs_.LevelStateLine.empty())
+    if (oldState < LevelStatus::Completed && gs_.LevelStateLine.empty())
         LevelState = oldState;
     ResumePending = false;
     AdvanceIfComplete();
@@ -159,7 +160,7 @@ void Game::RestartLevel()
 {
     if (gs_.RecordingOn)
         gs_.KeystrokeBuffer.clear();
-    gs_.LevelFileName = LevelFileNameOf(gs_.LevelNumber, ".lev");
+    gs_.LevelFileName = LevelFileNameFor(gs_.LevelNumber, ".lev");
     LoadLevelIntoWindow();
     // The level start runs even when the reload failed.
     StartLevel();
@@ -170,8 +171,9 @@ void Game::RestartLevel()
 
 void Game::LoadChosenLevel()
 {
-    view_.ChooseLevel();
-    if (!gs_.LevelFileName.empty()) {
+    const std::string chosen = view_.ChooseLevel();
+    if (!chosen.empty()) {
+        gs_.LevelFileName = chosen;
         LoadLevelIntoWindow();
         StartLevel();
         CheckLevelStatus(true);

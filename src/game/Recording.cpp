@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "board/LevelFile.h"
+#include "board/LevelFileFormat.h"
+#include "board/SafeFile.h"
 #include "game/RecordingFile.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
@@ -101,7 +102,7 @@ void Game::SetRecording(bool on)
 
 void Game::WriteRecording()
 {
-    const std::string name = LevelFileNameOf(gs_.LevelNumber, ".rec");
+    const std::string name = LevelFileNameFor(gs_.LevelNumber, ".rec");
     // The earlier recording of the level is replaced, never lost half-way.
     if (!ReplaceFileSafely(LevelFolderPath(gs_) + name, RecordingFileBytes(gs_.LevelTitle, gs_.KeystrokeBuffer)))
         ShowMessage(gs_, "The file " + name + " could not be written.");
@@ -110,7 +111,7 @@ void Game::WriteRecording()
 std::string Game::ReadRecording()
 {
     gs_.PlaybackKeys.clear();
-    const std::string name = LevelFileNameOf(gs_.LevelNumber, ".rec");
+    const std::string name = LevelFileNameFor(gs_.LevelNumber, ".rec");
     const std::string path = LevelFolderPath(gs_) + name;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {

@@ -13,17 +13,17 @@ std::string Game::SavedStateLine() const
 
 void Game::SaveGame()
 {
-    if (LevelState != 0) {
+    if (LevelState != LevelStatus::Playing) {
         Beep(gs_);
         return;
     }
-    WriteLevelFile(gs_, ".sav", SavedStateLine(), true);
+    WriteLevelFile(gs_, window_, ".sav", SavedStateLine(), true);
 }
 
 void Game::RestoreGame()
 {
     SetRecording(false);
-    gs_.LevelFileName = LevelFileNameOf(gs_.LevelNumber, ".sav");
+    gs_.LevelFileName = LevelFileNameFor(gs_.LevelNumber, ".sav");
     LoadSavedGame();
 }
 

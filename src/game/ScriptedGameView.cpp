@@ -35,16 +35,16 @@ void ScriptedGameView::ShowRecordingMarks(bool recording, bool playback)
     playbackMark = playback;
 }
 
-bool ScriptedGameView::ChooseLevel()
+std::string ScriptedGameView::ChooseLevel()
 {
     // The dialog empties the name when it opens.
     gs_.LevelFileName.clear();
     if (levelChoices.empty())
-        return false;
+        return {};
     const std::string choice = levelChoices.front();
     levelChoices.erase(levelChoices.begin());
     gs_.LevelFileName = choice;
-    return !choice.empty();
+    return choice;
 }
 
 } // namespace kelvory

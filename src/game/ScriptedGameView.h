@@ -48,7 +48,7 @@ public:
     void SetCaption(const std::string& text) override { caption = text; }
     void SetPhone(Colour colour, const std::string& tooltip) override;
     void ShowRecordingMarks(bool recording, bool playback) override;
-    bool ChooseLevel() override;
+    std::string ChooseLevel() override;
     void ShowHelp() override { ++helpShown; }
     void CloseWindow() override { closed = true; }
 

@@ -7,18 +7,16 @@
 
 namespace kelvory {
 
-std::string Game::ScanNeighbours(int row, int column, const std::string& codes)
+Neighbours Game::ScanNeighbours(int row, int column, const std::string& codes) const
 {
-    NeighbourCount = 0;
-    std::string found;
+    Neighbours result;
     const auto visit = [&](int r, int c) {
         const char code = CodeAt(r, c);
         if (codes.find(code) == std::string::npos)
             return;
-        if (found.find(code) == std::string::npos)
-            found += code;
-        ++NeighbourCount;
-        NeighbourTable[NeighbourCount] = {r, c};
+        if (result.found.find(code) == std::string::npos)
+            result.found += code;
+        result.cells[static_cast<std::size_t>(result.count++)] = {r, c};
     };
     if (row > 1)
         visit(row - 1, column);
@@ -28,7 +26,7 @@ std::string Game::ScanNeighbours(int row, int column, const std::string& codes)
         visit(row, column - 1);
     if (column < BoardColumns)
         visit(row, column + 1);
-    return found;
+    return result;
 }
 
 bool Game::ApplyInteractions(int row, int column)
@@ -37,39 +35,34 @@ bool Game::ApplyInteractions(int row, int column)
     char code = CodeAt(row, column);
 
     if (code == 'f') {
-        ScanNeighbours(row, column, "d");
-        if (NeighbourCount == 0)
+        if (ScanNeighbours(row, column, "d").count == 0)
             return result;
         // The pirate has made an illegal copy of Windows.
-        Paint(row, column, 4);
+        Paint(row, column, IndexWindowsCopy);
         code = 'd';
     }
 
     if (code == 'd' || code == 'e') {
         if (!Frozen(row, column)) {
-            ScanNeighbours(row, column, code == 'd' ? "e" : "d");
-            if (NeighbourCount > 0) {
+            const Neighbours partners = ScanNeighbours(row, column, code == 'd' ? "e" : "d");
+            if (partners.count > 0) {
                 // Freezing changes only the look, so it is recorded here.
                 RecordCellChange(row, column, ItemIndex(code));
-                GiveFrozenLook(gs_, row, column);
-                const int partners = NeighbourCount;
-                const CellPosition table[5] = {NeighbourTable[0], NeighbourTable[1], NeighbourTable[2],
-                                               NeighbourTable[3], NeighbourTable[4]};
-                for (int k = 1; k <= partners; ++k) {
-                    const CellPosition p = table[k];
+                GiveFrozenLook(gs_, window_, row, column);
+                for (int k = 0; k < partners.count; ++k) {
+                    const CellPosition p = partners.cells[static_cast<std::size_t>(k)];
                     RecordCellChange(p.row, p.column, ItemIndex(CodeAt(p.row, p.column)));
-                    GiveFrozenLook(gs_, p.row, p.column);
+                    GiveFrozenLook(gs_, window_, p.row, p.column);
                     AppendCheck(p.row, p.column);
                     result = false;
                 }
             }
         }
         if (code == 'd') {
-            ScanNeighbours(row, column, "f");
-            const int pirates = NeighbourCount;
-            for (int k = 1; k <= pirates; ++k) {
-                const CellPosition p = NeighbourTable[k];
-                Paint(p.row, p.column, 4);
+            const Neighbours pirates = ScanNeighbours(row, column, "f");
+            for (int k = 0; k < pirates.count; ++k) {
+                const CellPosition p = pirates.cells[static_cast<std::size_t>(k)];
+                Paint(p.row, p.column, IndexWindowsCopy);
                 AppendCheck(p.row, p.column);
             }
             return result;
@@ -77,13 +70,12 @@ bool Game::ApplyInteractions(int row, int column)
     }
 
     if (code == 'e' || code == 'l') {
-        const std::string found = ScanNeighbours(row, column, "gd");
-        if (code == 'e' && found.find('g') == std::string::npos)
+        const Neighbours victims = ScanNeighbours(row, column, "gd");
+        if (code == 'e' && victims.found.find('g') == std::string::npos)
             return result;
-        const int victims = NeighbourCount;
-        for (int k = 1; k <= victims; ++k) {
-            const CellPosition p = NeighbourTable[k];
-            Paint(p.row, p.column, 1);
+        for (int k = 0; k < victims.count; ++k) {
+            const CellPosition p = victims.cells[static_cast<std::size_t>(k)];
+            Paint(p.row, p.column, IndexOpenSpace);
             AppendFall(p.row, p.column);
         }
         if (Frozen(row, column)) {
@@ -92,27 +84,25 @@ bool Game::ApplyInteractions(int row, int column)
             AppendFall(row, column);
         }
         AnimationStep();
-        Paint(row, column, 10);
+        Paint(row, column, IndexRivalComputer);
         return result;
     }
 
     if (code == 'g') {
-        ScanNeighbours(row, column, "i");
-        if (NeighbourCount > 0) {
-            Paint(row, column, 8); // spoiled by the worm
+        if (ScanNeighbours(row, column, "i").count > 0) {
+            Paint(row, column, IndexOldDiskette); // spoiled by the worm
             return result;
         }
-        ScanNeighbours(row, column, "e");
-        const int computers = NeighbourCount;
-        for (int k = 1; k <= computers; ++k) {
-            const CellPosition p = NeighbourTable[k];
-            Paint(p.row, p.column, 12);
+        const Neighbours computers = ScanNeighbours(row, column, "e");
+        for (int k = 0; k < computers.count; ++k) {
+            const CellPosition p = computers.cells[static_cast<std::size_t>(k)];
+            Paint(p.row, p.column, IndexInstallingComputer);
             AppendCheck(p.row, p.column);
             result = false;
         }
-        if (computers > 0) {
+        if (computers.count > 0) {
             AnimationStep();
-            Paint(row, column, 1); // the diskette is used up
+            Paint(row, column, IndexOpenSpace); // the diskette is used up
             result = false;
             AppendFall(row, column);
         }
@@ -120,10 +110,9 @@ bool Game::ApplyInteractions(int row, int column)
     }
 
     if (code == 'i') {
-        ScanNeighbours(row, column, "g");
-        const int diskettes = NeighbourCount;
-        for (int k = 1; k <= diskettes; ++k)
-            Paint(NeighbourTable[k].row, NeighbourTable[k].column, 8);
+        const Neighbours diskettes = ScanNeighbours(row, column, "g");
+        for (int k = 0; k < diskettes.count; ++k)
+            Paint(diskettes.cells[static_cast<std::size_t>(k)].row, diskettes.cells[static_cast<std::size_t>(k)].column, IndexOldDiskette);
     }
     return result;
 }

@@ -29,7 +29,7 @@ std::string MoveLetter(int keyCode, const std::string& pickUpKey)
 void Game::RunTurn(int keyCode, int shift)
 {
     MoveDir.clear();
-    if (LevelState == 0) {
+    if (LevelState == LevelStatus::Playing) {
         const std::string letter = MoveLetter(keyCode, gs_.PickUpKey);
         if (!letter.empty()) {
             MoveDir = letter;
@@ -86,7 +86,7 @@ std::string Game::LookAhead(int row, int column) const
 
 void Game::Walk()
 {
-    StepSideways(gs_.PlayerRow, gs_.PlayerCol, 31);
+    StepSideways(gs_.PlayerRow, gs_.PlayerCol, IndexTechnician);
 }
 
 bool Game::StepSideways(int row, int column, int itemIndex)
@@ -108,7 +108,7 @@ bool Game::StepSideways(int row, int column, int itemIndex)
     AppendFall(row, newColumn);
     if (gs_.Carrying) {
         Paint(row - 1, newColumn, ItemIndex(above));
-        Paint(row - 1, column, 1);
+        Paint(row - 1, column, IndexOpenSpace);
         ApplyInteractions(row - 1, newColumn);
     } else if (row >= 3 && above != CodeOpenSpace) {
         // What rested on his head may fall now. From row 2 the object in
@@ -135,11 +135,11 @@ void Game::RideElevator()
 {
     const int column = gs_.PlayerCol;
     int top = gs_.PlayerRow;
-    int rider = 31;
+    int rider = IndexTechnician;
     if (gs_.Carrying) {
         top = gs_.PlayerRow - 1;
         rider = ItemIndex(CodeAt(top, column));
-        if (rider != 7 && rider != 8)
+        if (rider != IndexRivalDiskette && rider != IndexOldDiskette)
             return; // only diskettes ride
     }
     bool possible = false;
@@ -160,7 +160,7 @@ void Game::RideElevator()
         return; // a blocked shaft, or one reaching the top row
 
     Paint(gs_.TargetRow, column, rider);
-    Paint(top, column, 1);
+    Paint(top, column, IndexOpenSpace);
     if (!gs_.Carrying)
         BreakFalseFloor(top, column);
     gs_.Carrying = false;
@@ -186,13 +186,13 @@ void Game::Climb()
     const int r0 = gs_.PlayerRow, c0 = gs_.PlayerCol;
     const int newRow = side == CodeOpenSpace ? r0 : r0 - 1;
     const int newColumn = c0 + Dx();
-    Paint(newRow, newColumn, 31);
+    Paint(newRow, newColumn, IndexTechnician);
     CheckCount = 0;
     SetFallCount(0);
     AppendFall(newRow, newColumn);
     if (gs_.Carrying) {
         Paint(newRow - 1, newColumn, ItemIndex(above));
-        Paint(r0 - 1, c0, 1);
+        Paint(r0 - 1, c0, IndexOpenSpace);
         ApplyInteractions(newRow - 1, newColumn);
     }
     BreakFalseFloor(r0, c0);
@@ -203,7 +203,7 @@ void Game::MoveDown()
 {
     const int row = gs_.PlayerRow, column = gs_.PlayerCol;
     if (row < BoardRows && CodeAt(row + 1, column) == CodePasswordGate && PassGate(row + 1, column)) {
-        Paint(row + 1, column, 1);
+        Paint(row + 1, column, IndexOpenSpace);
         AppendFall(row, column);
         Settle();
     }

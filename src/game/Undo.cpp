@@ -57,7 +57,7 @@ void Game::RecordCellChange(int row, int column, int index)
 
 void Game::BeginTurn()
 {
-    if (LevelState != 0)
+    if (LevelState != LevelStatus::Playing)
         return;
     KeepRingInRange();
     gs_.ChangeCount = 0;
@@ -103,13 +103,13 @@ void Game::Undo()
         SetBoardIndex(gs_, row, column, index);
         Cell& cell = window_.At(row, column);
         cell.ToolTipText.clear();
-        if (index == 35) {
+        if (index == IndexPasswordGate) {
             const int q = static_cast<unsigned char>(changes[at + 6]) - 100;
             if (q >= 0 && q <= gs_.QandACount && q < static_cast<int>(gs_.QandA.size()))
                 cell.ToolTipText = gs_.QandA[static_cast<std::size_t>(q)];
         }
-        if (changes[at + 5] == 'f' && (index == 4 || index == 5))
-            GiveFrozenLook(gs_, row, column);
+        if (changes[at + 5] == 'f' && (index == IndexWindowsCopy || index == IndexBoxedComputer))
+            GiveFrozenLook(gs_, window_, row, column);
     }
 
     const std::string state = gs_.UndoStates[static_cast<std::size_t>(gs_.UndoIndex)];
@@ -123,7 +123,7 @@ void Game::Undo()
         FaceDirection(state.substr(16, 1));
         Moves = static_cast<std::int16_t>(std::strtol(state.c_str() + 17, nullptr, 10));
     }
-    LevelState = 0;
+    LevelState = LevelStatus::Playing;
     CheckLevelStatus(false);
 }
 
@@ -131,7 +131,7 @@ void Game::ResetTurnState()
 {
     KeepRingInRange();
     gs_.UndoBase = gs_.UndoIndex;
-    LevelState = 0;
+    LevelState = LevelStatus::Playing;
     SetRecording(false);
     gs_.Carrying = false;
     gs_.PlaybackActive = false;

@@ -325,7 +325,7 @@ void frmGame::ShowCongratulations()
     message.exec();
 }
 
-bool frmGame::ChooseLevel()
+std::string frmGame::ChooseLevel()
 {
     return frmLevelLoad::Choose(gs_, this);
 }

@@ -41,7 +41,7 @@ public:
     void SetPlayerFacing(bool east) override;
     void ShowBlueScreen(bool shown) override;
     void ShowCongratulations() override;
-    bool ChooseLevel() override;
+    std::string ChooseLevel() override;
     void ShowHelp() override;
     void SetCaption(const std::string& caption) override;
     void SetPhone(Colour colour, const std::string& tooltip) override;

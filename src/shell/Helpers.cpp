@@ -68,13 +68,4 @@ void Pause(GameState& gs, double seconds)
         gs.platform->Pause(seconds);
 }
 
-BoardWindow* ActiveBoardWindow(const GameState& gs)
-{
-    if (gs.RunMode == RunModeEditor)
-        return gs.EditorWindow;
-    if (gs.RunMode == RunModeGame)
-        return gs.GameWindow;
-    return nullptr;
-}
-
 } // namespace kelvory

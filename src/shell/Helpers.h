@@ -23,6 +23,4 @@ void PlaySoundFile(GameState& gs, const std::string& name);
 void Beep(GameState& gs);
 void Pause(GameState& gs, double seconds);
 
-BoardWindow* ActiveBoardWindow(const GameState& gs);
-
 } // namespace kelvory

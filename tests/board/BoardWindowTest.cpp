@@ -116,13 +116,13 @@ TEST(CopyCellLook, BordersFollowTheRules)
 
     // The grid toggle frames every ordinary cell and leaves the rest alone.
     editor.gs.GridBorder = 1;
-    ApplyGridIfOn(editor.gs);
+    ApplyGridIfOn(editor.gs, editor.window);
     EXPECT_EQ(editor.window.At(1, 4).BorderStyle, 1);
     EXPECT_EQ(editor.window.At(5, 5).BorderStyle, 1);
     editor.gs.GridBorder = 0;
-    ApplyGridIfOn(editor.gs);
+    ApplyGridIfOn(editor.gs, editor.window);
     EXPECT_EQ(editor.window.At(5, 5).BorderStyle, 1);
-    ApplyGrid(editor.gs);
+    ApplyGrid(editor.gs, editor.window);
     EXPECT_EQ(editor.window.At(5, 5).BorderStyle, 0);
     EXPECT_EQ(editor.window.At(1, 2).BorderStyle, 1);
 }

@@ -10,6 +10,7 @@
 #include "board/BoardWindow.h"
 #include "board/ItemCatalogue.h"
 #include "board/LevelFile.h"
+#include "board/SafeFile.h"
 #include "support/Cli.h"
 #include "support/TestBoard.h"
 
@@ -168,7 +169,7 @@ void PaintRichLevel(TestSession& session)
 void ReadLevel(TestSession& session, const std::string& name)
 {
     session.gs.LevelFileName = name;
-    ReadLevelFile(session.gs);
+    ReadLevelFile(session.gs, session.window);
 }
 
 // ---------------------------------------------------------------- scrambling
@@ -226,7 +227,7 @@ TEST(WriteLevelFile, BoardWithoutGatesWritesNAndZero)
     LevelFolder level;
     level.session.PaintBoard(OtherBoard);
     level.session.gs.LevelNumber = 7;
-    ASSERT_TRUE(WriteLevelFile(level.session.gs, ".lev", "ne", false));
+    ASSERT_TRUE(WriteLevelFile(level.session.gs, level.session.window, ".lev", "ne", false));
 
     const auto lines = SplitCrLf(ReadBytes(level.File("Kvry0007.lev")));
     ASSERT_EQ(lines.size(), 8u); // header, gates, flags, codes, state, author, hint, count
@@ -250,7 +251,7 @@ TEST(WriteLevelFile, EditorMakesOneEntryPerGateInBoardOrder)
         level.session.window.At(row, 10).ToolTipText = text;
     }
     level.session.gs.QandA[4] = "left from before";
-    ASSERT_TRUE(WriteLevelFile(level.session.gs, ".lev", "ne", false));
+    ASSERT_TRUE(WriteLevelFile(level.session.gs, level.session.window, ".lev", "ne", false));
 
     const auto lines = SplitCrLf(ReadBytes(level.File("Kvry0000.lev")));
     ASSERT_EQ(lines.size(), 11u);
@@ -268,7 +269,7 @@ TEST(WriteLevelFile, FlagsFollowTheLooks)
 {
     LevelFolder level;
     PaintRichLevel(level.session);
-    ASSERT_TRUE(WriteLevelFile(level.session.gs, ".lev", "ne", false));
+    ASSERT_TRUE(WriteLevelFile(level.session.gs, level.session.window, ".lev", "ne", false));
     const auto lines = SplitCrLf(ReadBytes(level.File("Kvry0003.lev")));
     ASSERT_GE(lines.size(), 4u);
     const std::string& flags = lines[2];
@@ -295,7 +296,7 @@ TEST(WriteLevelFile, LockedLevelCarriesTheWarningAndReversedCodes)
     LevelFolder level;
     PaintRichLevel(level.session);
     level.session.gs.LevelLocked = true;
-    ASSERT_TRUE(WriteLevelFile(level.session.gs, ".lev", "ne", false));
+    ASSERT_TRUE(WriteLevelFile(level.session.gs, level.session.window, ".lev", "ne", false));
 
     const auto lines = SplitCrLf(ReadBytes(level.File("Kvry0003.lev")));
     ASSERT_GE(lines.size(), 5u);
@@ -319,7 +320,7 @@ TEST(WriteLevelFile, WhatIsWrittenReadsBack)
         LevelFolder level;
         PaintRichLevel(level.session);
         level.session.gs.LevelLocked = locked;
-        ASSERT_TRUE(WriteLevelFile(level.session.gs, ".lev", "ne", false));
+        ASSERT_TRUE(WriteLevelFile(level.session.gs, level.session.window, ".lev", "ne", false));
 
         TestSession reader(RunModeGame, BoardKind::Game);
         UseFolder(reader, level.folder);
@@ -360,7 +361,7 @@ TEST(WriteLevelFile, MoreThan25GatesSavesTheRestAsOpenSpace)
             level.session.Paint(row, column, '?');
             level.session.window.At(row, column).ToolTipText = "gate " + std::to_string(painted + 1);
         }
-    ASSERT_TRUE(WriteLevelFile(level.session.gs, ".lev", "ne", false));
+    ASSERT_TRUE(WriteLevelFile(level.session.gs, level.session.window, ".lev", "ne", false));
 
     const auto messages = Messages(level.session);
     ASSERT_EQ(messages.size(), 1u);
@@ -399,7 +400,7 @@ TEST(WriteLevelFile, SavedGameKeepsTheListAndPlaysTheSound)
     }
     session.gs.LevelNumber = 12;
     WriteBytes(level.File("Kvry0012.sav"), "an older saved game");
-    ASSERT_TRUE(WriteLevelFile(session.gs, ".sav", "yw17", true));
+    ASSERT_TRUE(WriteLevelFile(session.gs, session.window, ".sav", "yw17", true));
 
     EXPECT_TRUE(Messages(session).empty()) << "a saved game is replaced without asking";
     ASSERT_EQ(session.platform.Count(PlatformEvent::Kind::Sound), 1);
@@ -426,7 +427,7 @@ TEST(BuildBoard, GateTextComesFromTheNamedEntry)
         session.Paint(3, column, '?');
         session.window.At(3, column).ToolTipText = column == 15 ? "not in the list" : "shared";
     }
-    ASSERT_TRUE(WriteLevelFile(session.gs, ".sav", "ne0", true));
+    ASSERT_TRUE(WriteLevelFile(session.gs, session.window, ".sav", "ne0", true));
     EXPECT_EQ(SplitCrLf(ReadBytes(level.File("Kvry0000.sav")))[1], "eed");
 
     TestSession reader(RunModeGame, BoardKind::Game);
@@ -467,7 +468,7 @@ TEST(WriteLevelFile, OverwriteQuestion)
         WriteBytes(level.File("Kvry0003.lev"), "the old level");
         level.session.platform.answerYes = yes;
 
-        EXPECT_EQ(WriteLevelFile(level.session.gs, ".lev", "ne", false), yes);
+        EXPECT_EQ(WriteLevelFile(level.session.gs, level.session.window, ".lev", "ne", false), yes);
         const auto messages = Messages(level.session);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, (level.folder.Path() / "Levels" / "Kvry0003.lev").string() +
@@ -495,7 +496,7 @@ TEST(WriteLevelFile, ControlCharactersAreStoredAsBlanks)
     level.session.gs.LevelAuthor = "Tab\there";
     level.session.gs.LevelHint = "Bell\x07 and\x1F unit";
     level.session.window.At(2, 4).ToolTipText = "Q\n//A";
-    ASSERT_TRUE(WriteLevelFile(level.session.gs, ".lev", "ne", false));
+    ASSERT_TRUE(WriteLevelFile(level.session.gs, level.session.window, ".lev", "ne", false));
     EXPECT_EQ(level.session.gs.LevelTitle, "Two\r\nlines") << "the writer leaves the level's fields alone";
     EXPECT_EQ(SplitCrLf(ReadBytes(level.File("Kvry0003.lev"))).size(), 10u);
 
@@ -534,13 +535,13 @@ TEST(WriteLevelFile, TooLongTextIsRefusedAndTheOldFileStays)
         LevelFolder level;
         PaintRichLevel(level.session);
         c.set(level.session, fits);
-        ASSERT_TRUE(WriteLevelFile(level.session.gs, ".lev", "ne", false));
+        ASSERT_TRUE(WriteLevelFile(level.session.gs, level.session.window, ".lev", "ne", false));
         const std::string before = ReadBytes(level.File("Kvry0003.lev"));
         level.session.platform.events.clear();
         level.session.gs.QandACount = 0;
 
         c.set(level.session, tooLong);
-        EXPECT_FALSE(WriteLevelFile(level.session.gs, ".lev", "ne", false));
+        EXPECT_FALSE(WriteLevelFile(level.session.gs, level.session.window, ".lev", "ne", false));
         const auto messages = Messages(level.session);
         ASSERT_EQ(messages.size(), 2u); // the overwrite question, then the refusal
         EXPECT_EQ(messages[1].text, c.message);
@@ -575,7 +576,7 @@ TEST(WriteLevelFile, FailedWriteIsReported)
     LevelFolder level(RunModeGame);
     level.session.PaintBoard(OtherBoard);
     fs::create_directories(level.File("Kvry0000.sav") / "in the way");
-    EXPECT_FALSE(WriteLevelFile(level.session.gs, ".sav", "ne0", true));
+    EXPECT_FALSE(WriteLevelFile(level.session.gs, level.session.window, ".sav", "ne0", true));
     const auto messages = Messages(level.session);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "The file Kvry0000.sav could not be written.");
@@ -589,7 +590,7 @@ protected:
     void SetUp() override
     {
         PaintRichLevel(level.session);
-        ASSERT_TRUE(WriteLevelFile(level.session.gs, ".lev", "ne", false));
+        ASSERT_TRUE(WriteLevelFile(level.session.gs, level.session.window, ".lev", "ne", false));
         good = SplitCrLf(ReadBytes(level.File("Kvry0003.lev")));
         ASSERT_EQ(good.size(), 10u);
         UseFolder(reader, level.folder);
@@ -651,7 +652,7 @@ TEST_F(ReadLevelFileTest, WrongMagicIsRefusedByName)
 TEST_F(ReadLevelFileTest, MissingFileAndEmptyCodeLineAreRefusedSilently)
 {
     reader.gs.LevelFileName = "Kvry0099.lev";
-    ReadLevelFile(reader.gs);
+    ReadLevelFile(reader.gs, reader.window);
     EXPECT_TRUE(Messages(reader).empty());
     EXPECT_EQ(reader.gs.LoadedFileName, "Kvry0099.lev");
     ExpectUntouched();
@@ -781,7 +782,7 @@ TEST(KelvoryCli, DumpThenPackGivesBackTheSameBytes)
         session.gs.QandACount = 2; // a saved game keeps the list
         session.gs.QandA[1] = "Who made you?//Ivo";
         session.gs.QandA[2] = "C:\\path \x80 \x81 end ";
-        ASSERT_TRUE(WriteLevelFile(session.gs, c.extension, c.stateLine, c.runMode == RunModeGame));
+        ASSERT_TRUE(WriteLevelFile(session.gs, session.window, c.extension, c.stateLine, c.runMode == RunModeGame));
 
         const fs::path file = level.File(LevelFileNameFor(3, c.extension));
         const fs::path text = level.folder.Path() / "level.txt";
@@ -810,7 +811,7 @@ TEST(KelvoryCli, FlagLineTheBoardDoesNotTellIsShownAndKept)
 {
     LevelFolder level;
     level.session.PaintBoard(OtherBoard);
-    ASSERT_TRUE(WriteLevelFile(level.session.gs, ".lev", "ne", false));
+    ASSERT_TRUE(WriteLevelFile(level.session.gs, level.session.window, ".lev", "ne", false));
     auto lines = SplitCrLf(ReadBytes(level.File("Kvry0000.lev")));
     lines[2][0] = 'f'; // a flagged wall: read as a plain wall, kept by dump and pack
     WriteBytes(level.File("Kvry0000.lev"), JoinCrLf(lines));
@@ -829,7 +830,7 @@ TEST(KelvoryCli, ErrorsNameTheFile)
 {
     LevelFolder level;
     PaintRichLevel(level.session);
-    ASSERT_TRUE(WriteLevelFile(level.session.gs, ".lev", "ne", false));
+    ASSERT_TRUE(WriteLevelFile(level.session.gs, level.session.window, ".lev", "ne", false));
     const fs::path file = level.File("Kvry0003.lev");
     const CliResult good = RunCli("dump " + Quoted(file), level.folder);
     ASSERT_EQ(good.status, 0);

@@ -14,6 +14,7 @@
 #include "shell/Helpers.h"
 #include "support/GameSession.h"
 #include "support/TestBoard.h"
+#include "support/TestLevel.h"
 
 namespace kelvory {
 namespace {
@@ -23,8 +24,8 @@ using test::TempFolder;
 namespace fs = std::filesystem;
 
 constexpr int Wall = 2;
-constexpr int Technician = 31;
-constexpr int Gate = 35;
+constexpr int Technician = IndexTechnician;
+constexpr int Gate = IndexPasswordGate;
 
 std::string ReadBytes(const fs::path& path)
 {
@@ -79,6 +80,37 @@ TEST_F(EditorTest, OpensEmptyWithOpenSpaceSelected)
     editor->SelectItem(14);
     EXPECT_EQ(view.status, " Current Selection:  False Floor; breaks first time it is crossed.");
     EXPECT_EQ(gs.FillAnchorRow, 0); // selecting touches no anchor
+}
+
+// Test-play and the solver keep a game and an editor open on one state: each
+// command works on its own window's board, whatever the run mode says.
+TEST_F(EditorTest, AGameBesideTheEditorKeepsToItsOwnBoard)
+{
+    test::WriteTestLevel({.programFolder = folder.Path(),
+                          .levelFolder = "Levels",
+                          .rows = test::BottomRows({"@.......d...e...g...", "bbbbbbbbbbbbbbbbbbbb"})});
+    Paint(Wall, 2, 3);
+    const std::string editorBoard = Picture();
+
+    ScriptedGameView gameView(gs, &platform);
+    Game game(gs, gameView);
+    gs.LevelFileName = "Kvry0001.lev";
+    ASSERT_TRUE(game.LoadLevelFile());
+    EXPECT_EQ(Picture(), editorBoard) << "loading fills the game's board only";
+    EXPECT_EQ(game.Window().At(14, 1).Tag, CodeTechnician);
+
+    game.KeyDown(test::Right, 0);
+    EXPECT_EQ(gs.PlayerCol, 2);
+    EXPECT_EQ(game.Window().At(14, 2).Tag, CodeTechnician);
+    EXPECT_EQ(Picture(), editorBoard) << "moving touches the game's board only";
+
+    const std::string gameBoard = BoardPicture(gs, game.Window());
+    Paint(Wall, 5, 5);
+    EXPECT_EQ(Code(5, 5), 'b');
+    EXPECT_EQ(BoardPicture(gs, game.Window()), gameBoard) << "painting touches the editor's board only";
+    // Each board keeps the looks of its own kind: the editor frames walls.
+    EXPECT_EQ(editor->Window().At(5, 5).BorderStyle, 1);
+    EXPECT_EQ(game.Window().At(15, 1).BorderStyle, 0);
 }
 
 TEST_F(EditorTest, ClicksMapToCellsAndTheStripBeyondTheBoardDoesNothing)
@@ -451,7 +483,7 @@ TEST_F(EditorTest, LoadAsksAboutChangesAndCancelChangesNothing)
     Paint(Technician, 3, 3);
     gs.LevelNumber = 1026;
     gs.LevelTitle = "Far Out";
-    ASSERT_TRUE(WriteLevelFile(gs, ".lev", "ne", false));
+    ASSERT_TRUE(WriteLevelFile(gs, editor->Window(), ".lev", "ne", false));
     platform.messageAnswers = {MessageAnswer::Yes};
     editor->New();
     Paint(Wall, 1, 1);
@@ -489,7 +521,7 @@ TEST_F(EditorTest, InfoProposesANumberAndStoresTrimmedFields)
     for (int n : {1, 2, 3}) {
         Paint(Technician, 2, 2);
         gs.LevelNumber = static_cast<std::int16_t>(n);
-        ASSERT_TRUE(WriteLevelFile(gs, ".lev", "ne", false));
+        ASSERT_TRUE(WriteLevelFile(gs, editor->Window(), ".lev", "ne", false));
     }
     gs.LevelNumber = 0;
     view.infoAnswers = {std::nullopt};

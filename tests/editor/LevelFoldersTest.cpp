@@ -26,8 +26,7 @@ protected:
         session.gs.SkillNames = {"Beginner    ", "Intermediate", "Advanced    ", "Expert      "};
         session.gs.LevelFolder = "Levels";
         fs::create_directories(folder.Path() / "Levels");
-        session.gs.CurrentItem = 31;
-        SetCell(session.gs, 2, 2);
+        SetCell(session.gs, session.window, 2, 2, IndexTechnician);
     }
 
     void WriteLevel(const std::string& levelFolder, int number, int skill, const std::string& title,
@@ -39,7 +38,7 @@ protected:
         gs.SkillLevel = static_cast<std::int16_t>(skill);
         gs.LevelTitle = title;
         gs.LevelLocked = locked;
-        ASSERT_TRUE(WriteLevelFile(gs, ".lev", "ne", false));
+        ASSERT_TRUE(WriteLevelFile(gs, session.window, ".lev", "ne", false));
         gs.LevelFolder = current;
         gs.LevelLocked = false;
     }

@@ -51,7 +51,7 @@ public:
         if (answer)
             gs_.GateText = JoinGateText(*answer);
     }
-    void ShowLevelInfo() override
+    bool ShowLevelInfo() override
     {
         LevelInfoForm form = OpenLevelInfo(gs_);
         infoDialogs.push_back(form);
@@ -62,19 +62,21 @@ public:
         }
         if (!answer) {
             CancelLevelInfo(gs_);
-            return;
+            return false;
         }
         if (*answer)
             (*answer)(form);
         AcceptLevelInfo(gs_, form);
+        return true;
     }
-    void ChooseLevel() override
+    std::string ChooseLevel() override
     {
         gs_.LevelFileName.clear();
         if (levelChoices.empty())
-            return;
+            return {};
         gs_.LevelFileName = levelChoices.front();
         levelChoices.pop_front();
+        return gs_.LevelFileName;
     }
     void ShowHelp() override { ++helpShown; }
     void CloseWindow() override { closed = true; }

@@ -17,7 +17,7 @@ TEST(Progression, ALevelWithoutComputersIsLostAtOnce)
     GameSession s;
     s.Start(Level({"@..d................", Walls}));
     EXPECT_EQ(s.Events(), (Events{"pause 0.02", Tada}));
-    EXPECT_EQ(s.game.LevelState, 1);
+    EXPECT_EQ(s.game.LevelState, LevelStatus::Lost);
     EXPECT_TRUE(s.game.BlueScreenShown);
     EXPECT_TRUE(s.view.blueScreen);
 
@@ -34,7 +34,7 @@ TEST(Progression, ALevelWithoutComputersIsLostAtOnce)
     EXPECT_EQ(s.Events(), Events{"beep"});
     EXPECT_FALSE(s.game.BlueScreenShown);
     EXPECT_FALSE(s.view.blueScreen);
-    EXPECT_EQ(s.game.LevelState, 1);
+    EXPECT_EQ(s.game.LevelState, LevelStatus::Lost);
 }
 
 TEST(Progression, LosingTheLastDisketteShowsTheBlueScreenAndCtrlShiftRTakesTheTurnBack)
@@ -43,18 +43,18 @@ TEST(Progression, LosingTheLastDisketteShowsTheBlueScreenAndCtrlShiftRTakesTheTu
     const auto board = Level({"..i.................", "@gb.................", "bbbbbbbbbbbbbbbd.e.b"});
     s.Start(board);
     s.Press({X});
-    ASSERT_EQ(s.game.LevelState, 0);
+    ASSERT_EQ(s.game.LevelState, LevelStatus::Playing);
     s.Press({Right});
     EXPECT_EQ(s.Board(), Level({".hi.................", ".@b.................", "bbbbbbbbbbbbbbbd.e.b"}));
     EXPECT_EQ(s.Events(), (Events{"pause 0.02", Tada}));
-    EXPECT_EQ(s.game.LevelState, 1);
+    EXPECT_EQ(s.game.LevelState, LevelStatus::Lost);
     EXPECT_EQ(s.view.counters.diskettes, 0);
 
     s.platform().events.clear();
     s.game.KeyDown(82, 3);
     EXPECT_EQ(s.Events(), Events{});
     EXPECT_FALSE(s.view.blueScreen);
-    EXPECT_EQ(s.game.LevelState, 0);
+    EXPECT_EQ(s.game.LevelState, LevelStatus::Playing);
     EXPECT_EQ(s.Board(), Level({"g.i.................", "@.b.................", "bbbbbbbbbbbbbbbd.e.b"}));
     EXPECT_EQ(s.view.counters.diskettes, 1);
     EXPECT_TRUE(s.gs().Carrying);
@@ -73,11 +73,11 @@ TEST(Progression, DestroyingTheLastCopyCompletesTheLevel)
     GameSession s;
     s.game.StayOnCompletedLevel = true;
     s.Start(WinBoard::Rows());
-    ASSERT_EQ(s.game.LevelState, 0);
+    ASSERT_EQ(s.game.LevelState, LevelStatus::Playing);
     s.Press({X, Right, Right});
     EXPECT_EQ(s.Board(), Level({"...j................", "..@bb...............", Walls}));
     EXPECT_EQ(s.Events(), (Events{"pause 0.04", "pause 0.04", "pause 0.04", "congratulations"}));
-    EXPECT_EQ(s.game.LevelState, 2);
+    EXPECT_EQ(s.game.LevelState, LevelStatus::Completed);
     EXPECT_TRUE(s.view.playerShown);
     // The completed level stays: further keys move nothing.
     s.Press({Left});
@@ -97,12 +97,12 @@ TEST(Progression, CompletingTheLastLevelShowsTheAllLevelsMessageAndUndoReturnsTo
                       "please write a new level using the level editor and e-mail it\r"
                       "to us for inclusion in the next version of Kelvory.\r"
                       "See the online help for details."}));
-    EXPECT_EQ(s.game.LevelState, 3);
+    EXPECT_EQ(s.game.LevelState, LevelStatus::AllLevelsDone);
     s.Press({Left});
     EXPECT_EQ(s.gs().Facing, "e") << "arrow keys do nothing";
 
     s.game.KeyPress('u');
-    EXPECT_EQ(s.game.LevelState, 0);
+    EXPECT_EQ(s.game.LevelState, LevelStatus::Playing);
     EXPECT_EQ(s.Board(), Level({".g.ED...............", ".@.bb...............", Walls}));
 }
 
@@ -110,7 +110,7 @@ TEST(Progression, FrozenComputersCountRivalComputersDoNot)
 {
     GameSession s;
     s.Start(Level({"de.j.g..............", Walls}));
-    EXPECT_EQ(s.game.LevelState, 0);
+    EXPECT_EQ(s.game.LevelState, LevelStatus::Playing);
     EXPECT_EQ(s.game.FrozenCount, 1);
     EXPECT_EQ(s.game.BoxedCount, 0);
     EXPECT_EQ(s.game.RivalComputerCount, 1);
@@ -118,7 +118,7 @@ TEST(Progression, FrozenComputersCountRivalComputersDoNot)
 
     GameSession t;
     t.Start(Level({"d..j.g..............", Walls}));
-    EXPECT_EQ(t.game.LevelState, 1) << "a rival computer is no computer";
+    EXPECT_EQ(t.game.LevelState, LevelStatus::Lost) << "a rival computer is no computer";
 }
 
 TEST(Progression, TheCountsFollowAStackThatFellAtTheStart)
@@ -161,7 +161,7 @@ TEST(Progression, NextWithoutAFurtherLevelKeepsPlayingTheCurrentOne)
     s.game.KeyPress('n');
     EXPECT_EQ(s.EventsWithoutSteps().size(), 2u);
     EXPECT_EQ(s.Events().front(), "beep");
-    EXPECT_EQ(s.game.LevelState, 0);
+    EXPECT_EQ(s.game.LevelState, LevelStatus::Playing);
     EXPECT_EQ(s.game.Moves, 1);
     s.Press({Right});
     EXPECT_EQ(s.game.Moves, 2);

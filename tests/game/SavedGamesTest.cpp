@@ -89,7 +89,7 @@ TEST(SavedGames, NothingIsSavedUnlessTheLevelIsInPlay)
     s.WriteLevel(7, "Quick Win", Level({"...ed...............", "@g.bb...............", Walls}));
     s.Load(7);
     s.Press({X, Right, Right});
-    ASSERT_EQ(s.game.LevelState, 2);
+    ASSERT_EQ(s.game.LevelState, LevelStatus::Completed);
     s.platform().events.clear();
     s.Letter('s');
     EXPECT_EQ(s.Events(), Events{"beep"});
@@ -133,7 +133,7 @@ TEST(SavedGames, ADamagedSavedGameIsReportedAndBeeps)
 TEST(SavedGames, AMoveCountBeyondTheCounterStopsAtItsLargestValue)
 {
     SaveSession s;
-    ASSERT_TRUE(WriteLevelFile(s.gs(), ".sav", "nw99999", true));
+    ASSERT_TRUE(WriteLevelFile(s.gs(), s.game.Window(), ".sav", "nw99999", true));
     s.Letter('e');
     EXPECT_EQ(s.game.Moves, 32767);
     EXPECT_EQ(s.gs().Facing, "w");

@@ -80,15 +80,14 @@ TEST(Rules, ScanNeighboursFindsDistinctCodesInOrder)
 {
     GameSession s;
     s.Paint(Level({".g..................", "dae.................", ".d..................", Floor}));
-    EXPECT_EQ(s.game.ScanNeighbours(13, 2, "gde"), "gde");
-    EXPECT_EQ(s.game.NeighbourCount, 4);
-    EXPECT_EQ(s.game.NeighbourTable[1], (CellPosition{12, 2}));
-    EXPECT_EQ(s.game.NeighbourTable[2], (CellPosition{14, 2}));
-    EXPECT_EQ(s.game.NeighbourTable[3], (CellPosition{13, 1}));
-    EXPECT_EQ(s.game.NeighbourTable[4], (CellPosition{13, 3}));
+    const Neighbours all = s.game.ScanNeighbours(13, 2, "gde");
+    EXPECT_EQ(all.found, "gde");
+    EXPECT_EQ(all.count, 4);
+    EXPECT_EQ(all.cells, (std::array<CellPosition, 4>{{{12, 2}, {14, 2}, {13, 1}, {13, 3}}}));
     // Corners look only at the cells on the board.
-    EXPECT_EQ(s.game.ScanNeighbours(1, 1, "a"), "a");
-    EXPECT_EQ(s.game.NeighbourCount, 2);
+    const Neighbours corner = s.game.ScanNeighbours(1, 1, "a");
+    EXPECT_EQ(corner.found, "a");
+    EXPECT_EQ(corner.count, 2);
 }
 
 TEST(Rules, ALongPirateChainIsFollowedToItsEnd)

@@ -27,21 +27,27 @@ TEST(Undo, TheRingKeepsAsManyStepsAsTheLimit)
     EXPECT_EQ(s.gs().PlayerCol, 2);
 }
 
-TEST(Undo, AFallRecordsEachCellOnceWithItsContentBeforeTheTurn)
+TEST(Undo, AFallIsTakenBackToEveryCellsContentBeforeTheTurn)
 {
     GameSession s;
     const auto board = Level({"@...................", "b...................", "....................",
                               "....................", Floor});
     s.Start(board);
-    const auto slot = static_cast<std::size_t>(s.gs().UndoIndex);
-    s.Press({Up});
-    EXPECT_EQ(s.gs().PlayerRow, 14);
-    // His old cell and the four cells he passed, once each.
-    EXPECT_EQ(s.gs().UndoChanges[slot].size(), 5u * 7u);
+    s.Press({Up, Left});
+    ASSERT_EQ(s.gs().PlayerRow, 14);
+    ASSERT_EQ(s.game.Moves, 1) << "turning round is no move";
+    const auto fallen = s.Board();
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.Board(), fallen);
+    EXPECT_EQ(s.gs().Facing, "e");
+    EXPECT_EQ(s.game.Moves, 1);
+    // The cells he fell through changed twice in the turn; each gets back
+    // what it held before it.
     s.game.KeyPress('u');
     EXPECT_EQ(s.Board(), board);
     EXPECT_EQ(s.gs().PlayerRow, 11);
     EXPECT_EQ(s.gs().PlayerCol, 1);
+    EXPECT_EQ(s.game.Moves, 0);
 }
 
 TEST(Undo, RestoresFrozenLooksCountersAndCarrying)
@@ -58,7 +64,7 @@ TEST(Undo, RestoresFrozenLooksCountersAndCarrying)
     EXPECT_EQ(s.Board(), before);
     EXPECT_TRUE(s.gs().Carrying);
     EXPECT_EQ(s.view.counters, (ScriptedGameView::Counters{2, 4, 2, 0}));
-    EXPECT_EQ(s.game.LevelState, 0);
+    EXPECT_EQ(s.game.LevelState, LevelStatus::Playing);
 }
 
 TEST(Undo, ARefusedMoveLeavesNoStep)

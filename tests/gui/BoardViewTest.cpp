@@ -29,8 +29,7 @@ struct ViewFixture {
 
     void Paint(int row, int column, int item)
     {
-        gs.CurrentItem = static_cast<std::int16_t>(item);
-        SetCell(gs, row, column);
+        SetCell(gs, window, row, column, item);
     }
 
     QColor PixelAt(const QPointF& point)
@@ -178,8 +177,7 @@ TEST(BoardView, AChangedCellIsPaintedAtOnce)
     view.paints = 0;
     view.painted = QRegion();
 
-    gs.CurrentItem = 3;
-    SetCell(gs, 6, 7);
+    SetCell(gs, window, 6, 7, 3);
     EXPECT_EQ(view.paints, 1);
     EXPECT_TRUE(view.painted.contains(QRect(6 * 32 + 1, 5 * 32 + 1, 30, 30)));
     EXPECT_FALSE(view.painted.intersects(QRect(0, 0, 32, 32)));
@@ -188,7 +186,7 @@ TEST(BoardView, AChangedCellIsPaintedAtOnce)
     view.paints = 0;
     gs.BoardLoading = true;
     for (int column = 1; column <= BoardColumns; ++column)
-        SetCell(gs, 1, column);
+        SetCell(gs, window, 1, column, 3);
     gs.BoardLoading = false;
     EXPECT_EQ(view.paints, 0);
     window.NotifyBoardChanged();
@@ -236,7 +234,6 @@ TEST(BoardView, StopsWatchingTheBoardWhenGone)
         BoardView view(window);
         view.resize(640, 480);
     }
-    gs.CurrentItem = 4;
-    SetCell(gs, 1, 1); // would reach a destroyed view if it were still listed
+    SetCell(gs, window, 1, 1, 4); // would reach a destroyed view if it were still listed
     EXPECT_EQ(window.At(1, 1).Tag, 'd');
 }

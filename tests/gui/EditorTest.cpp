@@ -252,14 +252,12 @@ TEST_F(EditorWindowTest, SavedFileMatchesTheCoresAndLoadsBack)
         maker.platform = &platform;
         maker.RunMode = RunModeEditor;
         BoardWindow board(BoardKind::Editor);
-        maker.EditorWindow = &board;
         board.LoadPrototypes(maker);
         CreateBoardCells(maker, board);
         const std::string picture = Picture();
         for (int row = 1; row <= BoardRows; ++row)
             for (int column = 1; column <= BoardColumns; ++column) {
-                maker.CurrentItem = ItemIndex(window->Model().Window().At(row, column).Tag);
-                SetCell(maker, row, column);
+                SetCell(maker, board, row, column, ItemIndex(window->Model().Window().At(row, column).Tag));
             }
         board.At(12, 11).ToolTipText = "Pass?//word";
         maker.LevelTitle = "Up and Left";
@@ -269,7 +267,7 @@ TEST_F(EditorWindowTest, SavedFileMatchesTheCoresAndLoadsBack)
         maker.LevelNumber = 3;
         QDir(folder.path()).mkpath("Core");
         maker.LevelFolder = "Core";
-        ASSERT_TRUE(WriteLevelFile(maker, ".lev", "ne", false));
+        ASSERT_TRUE(WriteLevelFile(maker, board, ".lev", "ne", false));
         EXPECT_EQ(bytes, FileBytes(folder.path() + "/Core/Kvry0003.lev"));
     }
     LevelFileContent content;

@@ -14,6 +14,7 @@
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
+#include "support/EventLine.h"
 #include "support/TestBoard.h"
 #include "support/TestLevel.h"
 
@@ -32,19 +33,6 @@ std::vector<std::string> GateBoard()
     rows.push_back("@?g.bb..............");
     rows.push_back(std::string(20, 'b'));
     return rows;
-}
-
-std::string Line(const PlatformEvent& e)
-{
-    switch (e.kind) {
-    case PlatformEvent::Kind::Beep: return "beep";
-    case PlatformEvent::Kind::Pause: return "pause";
-    case PlatformEvent::Kind::Sound: return "sound " + e.text;
-    case PlatformEvent::Kind::Message: return "message " + e.caption + ": " + e.text + " -> " + e.answer;
-    case PlatformEvent::Kind::Input: return "input " + e.caption + ": " + e.text + " -> " + e.answer;
-    case PlatformEvent::Kind::Congratulations: return "congratulations";
-    }
-    return "?";
 }
 
 class GameFeaturesTest : public ::testing::Test {
@@ -108,7 +96,7 @@ protected:
         Events lines;
         for (const PlatformEvent& e : platform.events)
             if (withPauses || e.kind != PlatformEvent::Kind::Pause)
-                lines.push_back(Line(e));
+                lines.push_back(test::EventLine(e, true));
         platform.events.clear();
         return lines;
     }

@@ -106,7 +106,7 @@ TEST_F(LevelLoadTest, EnterAndDoubleClickLoadAndTheFilterIsRemembered)
         dialog.lbxFiles->setCurrentRow(0);
         QTest::keyClick(dialog.lbxFiles, Qt::Key_Return);
     });
-    EXPECT_TRUE(frmLevelLoad::Choose(gs, nullptr));
+    EXPECT_EQ(frmLevelLoad::Choose(gs, nullptr), "Kvry0001.lev");
     EXPECT_EQ(gs.LevelFileName, "Kvry0001.lev");
     EXPECT_EQ(gs.SkillFilterIndex, 0);
 
@@ -120,7 +120,7 @@ TEST_F(LevelLoadTest, EnterAndDoubleClickLoadAndTheFilterIsRemembered)
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, second);
     });
-    EXPECT_TRUE(frmLevelLoad::Choose(gs, nullptr));
+    EXPECT_EQ(frmLevelLoad::Choose(gs, nullptr), "Kvry0003.lev");
     EXPECT_EQ(shown, (QStringList{"0001  Beginner      First", "0003  Beginner      Third"}));
     EXPECT_EQ(gs.LevelFileName, "Kvry0003.lev");
 }
@@ -139,7 +139,7 @@ TEST_F(LevelLoadTest, EscapeUndoesAFolderChangeAndLoadKeepsIt)
         EXPECT_EQ(dialog.lbxFiles->count(), 1);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    EXPECT_FALSE(frmLevelLoad::Choose(gs, nullptr));
+    EXPECT_EQ(frmLevelLoad::Choose(gs, nullptr), "");
     EXPECT_EQ(gs.LevelFolder, "Levels");
     EXPECT_EQ(settings.Read("Kelvory", "Tarvenix", "GameFolder"), "Levels");
     EXPECT_EQ(gs.SkillFilterIndex, 1);
@@ -151,7 +151,7 @@ TEST_F(LevelLoadTest, EscapeUndoesAFolderChangeAndLoadKeepsIt)
         dialog.lbxFiles->setCurrentRow(0);
         QTest::mouseClick(dialog.cmdLoad, Qt::LeftButton);
     });
-    EXPECT_TRUE(frmLevelLoad::Choose(gs, nullptr));
+    EXPECT_EQ(frmLevelLoad::Choose(gs, nullptr), "Kvry0004.lev");
     EXPECT_EQ(gs.LevelFileName, "Kvry0004.lev");
     EXPECT_EQ(gs.LevelFolder, "Other");
     EXPECT_EQ(settings.Read("Kelvory", "Tarvenix", "GameFolder"), "Other");
@@ -175,7 +175,7 @@ TEST_F(LevelLoadTest, GameLoadsTheChosenLevel)
     EXPECT_EQ(gs.PlayerCol, 2);
 
     WhenModal<frmLevelLoad>([](frmLevelLoad& dialog) { dialog.cmdCancel->click(); });
-    EXPECT_FALSE(window.ChooseLevel());
+    EXPECT_EQ(window.ChooseLevel(), "");
     EXPECT_EQ(gs.LevelNumber, 7);
 }
 

@@ -20,7 +20,7 @@ void GameSession::Paint(const std::vector<std::string>& rows)
         lines[i] = rows[i].c_str();
     }
     gs().BoardLoading = true;
-    session.PaintBoard(lines);
+    PaintBoard(gs(), game.Window(), lines);
     gs().BoardLoading = false;
     gs().LevelStateLine = "ne";
 }
@@ -63,23 +63,6 @@ std::vector<std::string> BoardRows(const GameState& gs, const BoardWindow& windo
 std::vector<std::string> GameSession::Board()
 {
     return BoardRows(gs(), game.Window());
-}
-
-std::string EventLine(const PlatformEvent& event)
-{
-    switch (event.kind) {
-    case PlatformEvent::Kind::Beep: return "beep";
-    case PlatformEvent::Kind::Pause: {
-        char text[32];
-        std::snprintf(text, sizeof text, "pause %.2f", event.seconds);
-        return text;
-    }
-    case PlatformEvent::Kind::Sound: return "sound " + event.text;
-    case PlatformEvent::Kind::Message: return "message " + event.caption + ": " + event.text;
-    case PlatformEvent::Kind::Input: return "input " + event.caption + ": " + event.text + " -> " + event.answer;
-    case PlatformEvent::Kind::Congratulations: return "congratulations";
-    }
-    return "?";
 }
 
 std::vector<std::string> GameSession::Events()

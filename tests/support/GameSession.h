@@ -7,6 +7,7 @@
 
 #include "game/Game.h"
 #include "game/ScriptedGameView.h"
+#include "support/EventLine.h"
 #include "support/TestBoard.h"
 
 namespace kelvory::test {
@@ -47,6 +48,5 @@ struct GameSession {
 
 // The board of a window in the notation of TestSession::PaintBoard.
 std::vector<std::string> BoardRows(const GameState& gs, const BoardWindow& window);
-std::string EventLine(const PlatformEvent& event);
 
 } // namespace kelvory::test

@@ -40,23 +40,32 @@ TestSession::TestSession(std::int16_t runMode, BoardKind kind) : window(kind)
     CreateBoardCells(gs, window);
 }
 
-void TestSession::Paint(int row, int column, char code)
+void PaintCell(GameState& gs, BoardWindow& board, int row, int column, char code)
 {
     bool frozen = false;
     char item = code;
     if (!CodeOfPictureChar(code, item, frozen))
         item = code; // any other code is painted as it is
-    gs.CurrentItem = ItemIndex(item);
-    SetCell(gs, row, column);
+    SetCell(gs, board, row, column, ItemIndex(item));
     if (frozen)
-        GiveFrozenLook(gs, row, column);
+        GiveFrozenLook(gs, board, row, column);
+}
+
+void PaintBoard(GameState& gs, BoardWindow& board, const char* const rows[15])
+{
+    for (int row = 1; row <= BoardRows; ++row)
+        for (int column = 1; column <= BoardColumns; ++column)
+            PaintCell(gs, board, row, column, rows[row - 1][column - 1]);
+}
+
+void TestSession::Paint(int row, int column, char code)
+{
+    PaintCell(gs, window, row, column, code);
 }
 
 void TestSession::PaintBoard(const char* const rows[15])
 {
-    for (int row = 1; row <= BoardRows; ++row)
-        for (int column = 1; column <= BoardColumns; ++column)
-            Paint(row, column, rows[row - 1][column - 1]);
+    test::PaintBoard(gs, window, rows);
 }
 
 } // namespace kelvory::test

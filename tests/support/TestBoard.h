@@ -32,6 +32,11 @@ private:
 void StartTestProgram(GameState& gs, ScriptedPlatform& platform, SettingsStore& settings,
                       const std::string& programFolder = ".");
 
+// Paints (row, column) of board with the item of the code, as the game
+// would; the notation is that of TestSession::PaintBoard.
+void PaintCell(GameState& gs, BoardWindow& board, int row, int column, char code);
+void PaintBoard(GameState& gs, BoardWindow& board, const char* const rows[15]);
+
 struct TestSession {
     explicit TestSession(std::int16_t runMode = RunModeGame, BoardKind kind = BoardKind::Game);
 

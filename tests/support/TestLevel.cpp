@@ -31,7 +31,7 @@ std::filesystem::path WriteTestLevel(const TestLevel& level)
     maker.gs.LevelAuthor = level.author;
     maker.gs.LevelHint = level.hint;
     maker.gs.SkillLevel = static_cast<std::int16_t>(level.skill);
-    if (!WriteLevelFile(maker.gs, ".lev", "ne", false))
+    if (!WriteLevelFile(maker.gs, maker.window, ".lev", "ne", false))
         throw std::runtime_error("level " + std::to_string(level.number) + " not written");
     return level.programFolder / level.levelFolder / LevelFileNameFor(level.number, ".lev");
 }
