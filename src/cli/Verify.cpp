@@ -3,6 +3,7 @@
 #include "cli/Verify.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -17,12 +18,13 @@
 #include "shell/Settings.h"
 #include "shell/Startup.h"
 #include "shell/TextEncoding.h"
+#include "solver/Solver.h"
 
 namespace kelvory::cli {
 
 namespace {
 
-const char* const VerifyUsage = "usage: kelvory-cli verify FOLDER\n";
+const char* const VerifyUsage = "usage: kelvory-cli verify FOLDER [--optimal]\n";
 
 namespace fs = std::filesystem;
 
@@ -43,7 +45,32 @@ struct Verdict {
     std::string line;
 };
 
-Verdict VerifyLevel(const fs::path& folder, const std::string& levelName)
+// The level solved from its start: the recording's length beside the
+// shortest. A level without a solution, or one the search could not finish,
+// fails.
+void SolveLevel(const fs::path& folder, const std::string& levelName, std::size_t recordedKeys, Verdict& verdict)
+{
+    HeadlessGame headless(folder, {});
+    std::string why;
+    if (!headless.Load(levelName, why))
+        return;
+    SolveLimits limits;
+    limits.seconds = 120;
+    const SolveOutcome outcome = Solve(CapturePosition(headless.gs, headless.game.Window()), limits);
+    char figures[160];
+    std::snprintf(figures, sizeof figures, ", %llu states, %.2f s, %.0f MB",
+                  static_cast<unsigned long long>(outcome.states), outcome.seconds,
+                  static_cast<double>(outcome.bytes) / (1024.0 * 1024.0));
+    verdict.line += "; recording " + std::to_string(recordedKeys) + " keys, shortest ";
+    if (outcome.result == SolveResult::Solved) {
+        verdict.line += std::to_string(outcome.keys.size()) + figures;
+    } else {
+        verdict.line += std::string(outcome.result == SolveResult::Unsolvable ? "none (no solution)" : "not found (gave up)") + figures;
+        verdict.passed = false;
+    }
+}
+
+Verdict VerifyLevel(const fs::path& folder, const std::string& levelName, bool optimal)
 {
     const int number = LevelNumberOfFileName(levelName);
     const std::string recordingName = LevelFileNameFor(number, ".rec");
@@ -86,6 +113,8 @@ Verdict VerifyLevel(const fs::path& folder, const std::string& levelName)
     verdict.line += titleMatches ? "title matches" : "title differs (recording: \"" + Cp1252ToUtf8(recording.title) + "\")";
     verdict.line += completed ? ", completed" : game.LevelState == LevelStatus::Lost ? ", lost" : ", not completed";
     verdict.line += ", " + std::to_string(game.Moves) + " moves";
+    if (optimal)
+        SolveLevel(folder, levelName, recording.keys.size(), verdict);
     return verdict;
 }
 
@@ -93,7 +122,8 @@ Verdict VerifyLevel(const fs::path& folder, const std::string& levelName)
 
 int RunVerify(int argc, char** argv)
 {
-    if (argc != 3 || std::string(argv[2]).empty() || argv[2][0] == '-') {
+    const bool optimal = argc == 4 && std::string(argv[3]) == "--optimal";
+    if ((argc != 3 && !optimal) || std::string(argv[2]).empty() || argv[2][0] == '-') {
         std::cerr << VerifyUsage;
         return 2;
     }
@@ -124,7 +154,7 @@ int RunVerify(int argc, char** argv)
 
     int failing = 0;
     for (const std::string& level : levels) {
-        const Verdict verdict = VerifyLevel(levelFolder, level);
+        const Verdict verdict = VerifyLevel(levelFolder, level, optimal);
         std::cout << (verdict.passed ? "ok    " : "FAIL  ") << verdict.line << "\n";
         failing += verdict.passed ? 0 : 1;
     }

@@ -5,6 +5,7 @@
 
 #include "cli/DumpPack.h"
 #include "cli/Play.h"
+#include "cli/Solve.h"
 #include "cli/Verify.h"
 
 namespace {
@@ -25,16 +26,28 @@ const char* const Usage =
     "                     play a level file or saved game without a window and\n"
     "                     print what happened as JSON lines; KEYS: e w n s (the\n"
     "                     arrows), x (pick up / drop), u (undo), R (Ctrl+Shift+R)\n"
-    "  verify FOLDER      replay the recording (KvryNNNN.rec) of every level file\n"
+    "  solve FILE [--answer TEXT]... [--max-states N] [--seconds S]\n"
+    "                     a shortest key sequence (e w n s x) that completes the\n"
+    "                     level file or saved game, by a breadth-first search on\n"
+    "                     the game's rules; question gates open with the given\n"
+    "                     answers (without --answer: the level's own); prints one\n"
+    "                     JSON line: result solved, unsolvable or gave-up, keys,\n"
+    "                     length, states (positions found), seconds\n"
+    "  verify FOLDER [--optimal]\n"
+    "                     replay the recording (KvryNNNN.rec) of every level file\n"
     "                     (KvryNNNN.lev) in FOLDER as the game's playback does;\n"
     "                     one line per level: title match, completed or not,\n"
-    "                     moves; a level without a recording fails\n"
+    "                     moves; a level without a recording fails. --optimal\n"
+    "                     also solves each level: the recording's length, the\n"
+    "                     shortest length, states, seconds and memory; a level\n"
+    "                     without a solution fails\n"
     "\n"
     "  --help             this text\n"
     "  --version          the program's version\n"
     "\n"
     "exit status: 0 done, 1 a file cannot be read, parsed or written (the reason\n"
-    "goes to standard error) or a level failed verify, 2 a usage error\n";
+    "goes to standard error) or a level failed verify, 2 a usage error; solve:\n"
+    "3 no solution exists, 4 gave up at --max-states or --seconds\n";
 
 } // namespace
 
@@ -59,6 +72,8 @@ int main(int argc, char** argv)
         return kelvory::cli::RunPack(argc, argv);
     if (command == "play")
         return kelvory::cli::RunPlay(argc, argv);
+    if (command == "solve")
+        return kelvory::cli::RunSolve(argc, argv);
     if (command == "verify")
         return kelvory::cli::RunVerify(argc, argv);
     std::cerr << "kelvory-cli: unknown command '" << command << "'\n" << Usage;

@@ -76,7 +76,7 @@ bool Game::MouseRunsAway(int row, int column)
         again = false;
         while (!CellBelowOpen(r, c) && LookAhead(r, c)[0] == CodeOpenSpace) {
             again = true;
-            if (!soundPlayed) {
+            if (!soundPlayed && !Lean) {
                 PlaySoundFile(gs_, "mouse.wav");
                 soundPlayed = true;
             }
@@ -99,7 +99,8 @@ void Game::MoveMouse(int fromRow, int fromColumn, int toRow, int toColumn)
 {
     Paint(fromRow, fromColumn, IndexOpenSpace);
     Paint(toRow, toColumn, IndexMouse);
-    Pause(gs_, 0.05);
+    if (!Lean)
+        Pause(gs_, 0.05);
 }
 
 bool Game::CellBelowOpen(int row, int column) const

@@ -42,6 +42,7 @@ public:
     Game& operator=(const Game&) = delete;
 
     BoardWindow& Window() { return window_; }
+    const BoardWindow& Window() const { return window_; }
 
     // Window activation; from the intro it resumes play.
     void Activate();
@@ -150,6 +151,22 @@ public:
     // next one.
     bool StayOnCompletedLevel = false;
 
+    // The lean path a search takes through a turn: the same rules, with the
+    // undo ring, the pauses, the sounds and the recount of the board switched
+    // off. Instead, every cell the turn changes is listed once per change
+    // with what it held before, and the counters follow those cells.
+    struct LeanChange {
+        std::int16_t position; // 1..300, as BoardWindow::Position
+        char code;
+        bool frozen;
+    };
+    bool Lean = false;
+    std::vector<LeanChange> LeanChanges;
+    // Counts computers, copies, rival computers and diskettes on the board
+    // itself (the lean path's starting point), or one cell into them.
+    void CountBoard();
+    void CountCell(char code, bool frozen, int sign);
+
     // frmGame's members.
     LevelStatus LevelState = LevelStatus::Playing;
     bool BlueScreenShown = false;
@@ -183,6 +200,9 @@ private:
     // Moves to the next level when the last command or turn completed one.
     void AdvanceIfComplete();
     void KeepRingInRange();
+    void CountLeanChanges();
+    std::vector<std::uint32_t> leanStamps_ = std::vector<std::uint32_t>(BoardCells + 1, 0);
+    std::uint32_t leanTurn_ = 0;
     std::string StateSnapshot() const;
     bool LoadFileAndStart();
 

@@ -96,6 +96,8 @@ bool Game::FallStep(int i)
 
 void Game::AnimationStep()
 {
+    if (Lean)
+        return;
     view_.PlacePlayerPicture(gs_.PlayerRow, gs_.PlayerCol);
     Pause(gs_, 0.04);
 }

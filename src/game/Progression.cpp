@@ -16,9 +16,47 @@ namespace {
 const char* const LossSound = "c:\\windows\\media\\tada.wav";
 }
 
+void Game::CountCell(char code, bool frozen, int sign)
+{
+    switch (code) {
+    case 'd': WindowsCount += sign; break;
+    case 'e': (frozen ? FrozenCount : BoxedCount) += sign; break;
+    case 'j': RivalComputerCount += sign; break;
+    case 'g': DisketteCount = static_cast<std::int16_t>(DisketteCount + sign); break;
+    default: break;
+    }
+}
+
+void Game::CountBoard()
+{
+    BoxedCount = FrozenCount = RivalComputerCount = WindowsCount = 0;
+    DisketteCount = 0;
+    for (int row = 1; row <= BoardRows; ++row)
+        for (int column = 1; column <= BoardColumns; ++column)
+            CountCell(CodeAt(row, column), Frozen(row, column), 1);
+}
+
+void Game::CountLeanChanges()
+{
+    // A cell changed several times in the turn is listed several times; its
+    // first entry holds what it was before the turn.
+    ++leanTurn_;
+    for (const LeanChange& change : LeanChanges) {
+        std::uint32_t& stamp = leanStamps_[static_cast<std::size_t>(change.position)];
+        if (stamp == leanTurn_)
+            continue;
+        stamp = leanTurn_;
+        const Cell& cell = window_.At((change.position - 1) / BoardColumns + 1, (change.position - 1) % BoardColumns + 1);
+        CountCell(change.code, change.frozen, -1);
+        CountCell(cell.Tag, IsFrozen(gs_, cell), 1);
+    }
+}
+
 void Game::CheckLevelStatus(bool recount)
 {
-    if (recount) {
+    if (recount && Lean) {
+        CountLeanChanges();
+    } else if (recount) {
         BoxedCount = FrozenCount = RivalComputerCount = WindowsCount = 0;
         DisketteCount = 0;
         for (int row = 1; row <= BoardRows; ++row)
@@ -41,9 +79,11 @@ void Game::CheckLevelStatus(bool recount)
     ShowCounters();
     if (LevelState == LevelStatus::Playing) {
         if (WindowsCount > 0 && (BoxedCount + FrozenCount == 0 || DisketteCount == 0)) {
-            Pause(gs_, 0.02);
-            // The fanfare plays to its end before the screen turns blue.
-            PlaySoundFile(gs_, LossSound);
+            if (!Lean) {
+                Pause(gs_, 0.02);
+                // The fanfare plays to its end before the screen turns blue.
+                PlaySoundFile(gs_, LossSound);
+            }
             view_.ShowBlueScreen(true);
             BlueScreenShown = true;
             LevelState = LevelStatus::Lost;

@@ -38,6 +38,12 @@ std::string Game::StateSnapshot() const
 
 void Game::RecordCellChange(int row, int column, int index)
 {
+    if (Lean) {
+        const Cell& cell = window_.At(row, column);
+        LeanChanges.push_back({static_cast<std::int16_t>(BoardWindow::Position(row, column)), cell.Tag,
+                               IsFrozen(gs_, cell)});
+        return;
+    }
     if (gs_.ChangeCount < 0)
         return;
     SetBoardIndex(gs_, row, column, index);
@@ -57,6 +63,10 @@ void Game::RecordCellChange(int row, int column, int index)
 
 void Game::BeginTurn()
 {
+    if (Lean) {
+        LeanChanges.clear();
+        return;
+    }
     if (LevelState != LevelStatus::Playing)
         return;
     KeepRingInRange();
@@ -67,6 +77,8 @@ void Game::BeginTurn()
 
 void Game::EndTurn()
 {
+    if (Lean)
+        return;
     if (gs_.ChangeCount < 1) {
         if (gs_.RecordingOn && !gs_.KeystrokeBuffer.empty())
             gs_.KeystrokeBuffer.pop_back();

@@ -1,0 +1,95 @@
+// kelvory-cli solve: a shortest solution of a level file or saved game, from
+// the position the game would start it at, as one JSON line.
+#include "cli/Solve.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "cli/HeadlessGame.h"
+#include "cli/Json.h"
+#include "shell/TextEncoding.h"
+#include "solver/Solver.h"
+
+namespace kelvory::cli {
+
+namespace {
+
+const char* const SolveUsage =
+    "usage: kelvory-cli solve FILE [--answer TEXT]... [--max-states N] [--seconds S]\n";
+
+int UsageError(const std::string& problem)
+{
+    std::cerr << "kelvory-cli solve: " << problem << "\n" << SolveUsage;
+    return 2;
+}
+
+bool ParseCount(const std::string& text, double& value, bool whole)
+{
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && value > 0 && (!whole || value == static_cast<double>(static_cast<long long>(value)));
+}
+
+} // namespace
+
+int RunSolve(int argc, char** argv)
+{
+    std::string file;
+    SolveLimits limits;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool takesValue = arg == "--answer" || arg == "--max-states" || arg == "--seconds";
+        if (takesValue && i + 1 >= argc)
+            return UsageError(arg + " needs a value");
+        if (arg == "--answer") {
+            limits.knownAnswers.push_back(Utf8ToCp1252(argv[++i]));
+        } else if (arg == "--max-states") {
+            double value = 0;
+            if (!ParseCount(argv[++i], value, true) || value > 4e9)
+                return UsageError("--max-states takes a whole number from 1 to 4000000000");
+            limits.maxStates = static_cast<std::uint64_t>(value);
+        } else if (arg == "--seconds") {
+            double value = 0;
+            if (!ParseCount(argv[++i], value, false))
+                return UsageError("--seconds takes a number above 0");
+            limits.seconds = value;
+        } else if (!arg.empty() && arg[0] == '-') {
+            return UsageError("unknown option " + arg);
+        } else if (file.empty()) {
+            file = arg;
+        } else {
+            return UsageError("more than one FILE");
+        }
+    }
+    if (file.empty())
+        return UsageError("no FILE given");
+
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path path = fs::absolute(fs::path(file), error);
+    HeadlessGame headless(path.parent_path(), {});
+    std::string why;
+    if (!headless.Load(path.filename().string(), why)) {
+        std::cerr << "kelvory-cli solve: " << why << "\n";
+        return 1;
+    }
+
+    const SolveOutcome outcome = Solve(CapturePosition(headless.gs, headless.game.Window()), limits);
+    std::ostringstream line;
+    line << R"({"result": ")" << SolveResultName(outcome.result) << '"';
+    if (outcome.result == SolveResult::Solved)
+        line << R"(, "keys": )" << JsonString(outcome.keys) << R"(, "length": )" << outcome.keys.size();
+    line << R"(, "states": )" << outcome.states << R"(, "seconds": )" << outcome.seconds << "}";
+    std::cout << line.str() << "\n";
+    switch (outcome.result) {
+    case SolveResult::Solved: return 0;
+    case SolveResult::Unsolvable: return 3;
+    default: return 4;
+    }
+}
+
+} // namespace kelvory::cli

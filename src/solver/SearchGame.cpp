@@ -1,0 +1,90 @@
+#include "solver/SearchGame.h"
+
+namespace kelvory {
+
+std::string SearchPlatform::InputBox(const std::string& prompt, const std::string&, const std::string&)
+{
+    const auto found = answers.find(prompt);
+    return found == answers.end() ? std::string() : found->second;
+}
+
+namespace {
+GameState& Prepared(GameState& gs, Platform& platform)
+{
+    gs.platform = &platform;
+    gs.RunMode = RunModeGame;
+    return gs;
+}
+} // namespace
+
+SearchGame::SearchGame(const std::vector<std::string>& knownAnswers)
+    : knownAnswers_(knownAnswers), game_(Prepared(gs_, platform_), view_)
+{
+    game_.Lean = true;
+    game_.StayOnCompletedLevel = true;
+}
+
+bool SearchGame::FrozenAt(int index) const
+{
+    return IsFrozen(gs_, game_.Window().At(index / BoardColumns + 1, index % BoardColumns + 1));
+}
+
+void SearchGame::PutCell(int index, char code, bool frozen)
+{
+    BoardWindow& board = game_.Window();
+    const int row = index / BoardColumns + 1, column = index % BoardColumns + 1;
+    Cell& cell = board.At(row, column);
+    CopyCellLook(gs_, board.Kind(), cell, board.Prototype(ItemIndex(code)));
+    if (frozen)
+        GiveFrozenLook(gs_, board, row, column);
+}
+
+void SearchGame::SetSituation(bool carrying, bool facingEast)
+{
+    gs_.Carrying = carrying;
+    gs_.Facing = facingEast ? "e" : "w";
+}
+
+void SearchGame::Load(const Position& position)
+{
+    gs_.BoardLoading = true;
+    gs_.PlayerRow = 0;
+    gs_.PlayerCol = 0;
+    for (int index = 0; index < BoardCells; ++index) {
+        const char code = position.codes[static_cast<std::size_t>(index)];
+        PutCell(index, code, position.frozen[static_cast<std::size_t>(index)]);
+        if (code == CodeTechnician) {
+            gs_.PlayerRow = static_cast<std::int16_t>(index / BoardColumns + 1);
+            gs_.PlayerCol = static_cast<std::int16_t>(index % BoardColumns + 1);
+        }
+    }
+    gs_.BoardLoading = false;
+
+    // A question gate passes when its answer is one the player knows.
+    platform_.answers.clear();
+    for (const auto& [index, text] : position.gateTexts) {
+        game_.Window().At(index / BoardColumns + 1, index % BoardColumns + 1).ToolTipText = text;
+        const std::size_t slashes = text.find("//");
+        if (slashes == std::string::npos || slashes + 2 >= text.size())
+            continue; // a message, or nothing to answer
+        const std::string answer = text.substr(slashes + 2);
+        bool known = knownAnswers_.empty();
+        for (const std::string& given : knownAnswers_)
+            known = known || Game::PasswordMatches(given, answer);
+        if (known)
+            platform_.answers.emplace(text.substr(0, slashes), answer);
+    }
+
+    SetSituation(position.carrying, position.facingEast);
+    game_.ResetBlueScreen();
+    game_.LevelState = LevelStatus::Playing;
+    game_.CountBoard();
+    game_.CheckLevelStatus(false);
+}
+
+void SearchGame::Press(char letter)
+{
+    game_.RunTurn(Game::KeyCodeOfLetter(letter), 0);
+}
+
+} // namespace kelvory

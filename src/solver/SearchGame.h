@@ -1,0 +1,87 @@
+// The game's own rules on a board of the solver's: a Game on a GameState of
+// its own, with a platform and a view that show nothing, taking the lean
+// path through every turn. Each search (or worker thread) has its own.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "game/GameView.h"
+#include "shell/Platform.h"
+#include "solver/Position.h"
+
+namespace kelvory {
+
+// Boxes pass as in playback: a message is read and gone, and a question is
+// answered with the level's own answer when the player knows it.
+class SearchPlatform : public Platform {
+public:
+    std::map<std::string, std::string> answers; // question -> answer
+
+    void Beep() override {}
+    MessageAnswer MessageBox(const std::string&, const std::string&, MessageIcon, MessageButtons) override
+    {
+        return MessageAnswer::Ok;
+    }
+    std::string InputBox(const std::string& prompt, const std::string&, const std::string&) override;
+    void Pause(double) override {}
+    void PlayWave(const std::string&, const std::string&) override {}
+    double SecondsSinceMidnight() override { return 0; }
+    LocalTime Now() override { return {}; }
+    double Random() override { return 0; }
+    std::string ProgramFolder() override { return "."; }
+
+protected:
+    void Doze(double) override {}
+};
+
+class SilentGameView : public GameView {
+public:
+    void ShowCounters(int, int, int, int) override {}
+    void PlacePlayerPicture(int, int) override {}
+    void ShowPlayerPicture(bool) override {}
+    void SetPlayerFacing(bool) override {}
+    void ShowBlueScreen(bool) override {}
+    void ShowCongratulations() override {}
+    void SetCaption(const std::string&) override {}
+    void SetPhone(Colour, const std::string&) override {}
+    void ShowRecordingMarks(bool, bool) override {}
+};
+
+// The five keys a search tries, in the order of their letters.
+inline constexpr char MoveLetters[] = {'e', 'w', 'n', 's', 'x'};
+inline constexpr int MoveCount = 5;
+
+class SearchGame {
+public:
+    // answers: the passwords the player knows; empty means every answer of
+    // the level's own gates.
+    explicit SearchGame(const std::vector<std::string>& knownAnswers = {});
+    SearchGame(const SearchGame&) = delete;
+    SearchGame& operator=(const SearchGame&) = delete;
+
+    // The whole board, the technician, the counters and the level state.
+    void Load(const Position& position);
+    // One cell, as a position holds it (no rule runs).
+    void PutCell(int index, char code, bool frozen);
+    void SetSituation(bool carrying, bool facingEast);
+    // One key of the lean path; the cells it changed are in LeanChanges.
+    void Press(char letter);
+
+    Game& Rules() { return game_; }
+    GameState& State() { return gs_; }
+    const GameState& State() const { return gs_; }
+    char CodeAt(int index) const { return game_.Window().At(index / BoardColumns + 1, index % BoardColumns + 1).Tag; }
+    bool FrozenAt(int index) const;
+
+private:
+    std::vector<std::string> knownAnswers_;
+    SearchPlatform platform_;
+    GameState gs_;
+    SilentGameView view_;
+    Game game_;
+};
+
+} // namespace kelvory

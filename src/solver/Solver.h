@@ -1,0 +1,42 @@
+// The solver: a breadth-first search over the five move keys on the game's
+// own rules, from any position. It finds a shortest key sequence that
+// completes the level, proves that none exists when every reachable
+// position has been seen, or gives up at its limits.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "solver/Position.h"
+
+namespace kelvory {
+
+enum class SolveResult { Solved, Unsolvable, GaveUp, Cancelled };
+
+struct SolveLimits {
+    std::uint64_t maxStates = 30'000'000;
+    double seconds = 0; // 0: no time limit
+    // The passwords the player knows; empty means the level's own answers.
+    std::vector<std::string> knownAnswers;
+    // Set from another thread to stop the search.
+    const std::atomic<bool>* cancel = nullptr;
+    // The positions found so far, for a progress indication.
+    std::atomic<std::uint64_t>* progress = nullptr;
+};
+
+struct SolveOutcome {
+    SolveResult result = SolveResult::GaveUp;
+    std::string keys;           // when solved: a shortest solution, letters e w n s x
+    std::uint64_t states = 0;   // distinct positions found
+    std::uint64_t expanded = 0; // positions whose five keys were tried
+    double seconds = 0;
+    std::uint64_t bytes = 0;    // memory the search held at its end
+};
+
+SolveOutcome Solve(const Position& start, const SolveLimits& limits = {});
+
+const char* SolveResultName(SolveResult result);
+
+} // namespace kelvory

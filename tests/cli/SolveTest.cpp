@@ -1,0 +1,138 @@
+// kelvory-cli solve: its JSON line, its exit statuses, and solutions that
+// the play command confirms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <utility>
+#include <vector>
+
+#include "support/Cli.h"
+#include "support/TestBoard.h"
+#include "support/TestLevel.h"
+
+namespace kelvory::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SolveFolder {
+    TempFolder folder;
+
+    fs::path Write(int number, const std::vector<std::string>& bottom, std::vector<GateText> gates = {})
+    {
+        return WriteTestLevel({.programFolder = folder.Path(), .levelFolder = "Levels", .number = number,
+                               .rows = BottomRows(bottom), .gates = std::move(gates)});
+    }
+};
+
+// Lift the diskette, one step, drop it beside the frozen computer: three
+// keys, and no shorter way.
+const std::vector<std::string> FourKeys = {"....................", "@g.ED...............", "bbbbbbbbbbbbbbbbbbbb"};
+// The same behind a question gate he cannot climb over.
+const std::vector<std::string> BehindAGate = {"b...................", "@?g.ED..............", "bbbbbbbbbbbbbbbbbbbb"};
+// The diskette lies walled in.
+const std::vector<std::string> Sealed = {"........b...........", "@...ED.bgb..........", "bbbbbbbbbbbbbbbbbbbb"};
+
+std::string Field(const std::string& json, const std::string& name)
+{
+    const std::regex pattern("\"" + name + R"(": ("[^"]*"|[0-9.e+-]+))");
+    std::smatch match;
+    if (!std::regex_search(json, match, pattern))
+        return "(none)";
+    std::string value = match[1];
+    if (!value.empty() && value.front() == '"')
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+TEST(CliSolve, PrintsAShortestSolutionThatPlayConfirms)
+{
+    SolveFolder level;
+    const fs::path file = level.Write(3, FourKeys);
+    const CliResult result = RunCli("solve " + Quoted(file), level.folder);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Field(result.out, "result"), "solved") << result.out;
+    const std::string keys = Field(result.out, "keys");
+    EXPECT_EQ(keys.size(), 3u) << result.out;
+    EXPECT_EQ(Field(result.out, "length"), "3");
+    EXPECT_NE(Field(result.out, "states"), "(none)");
+    EXPECT_NE(Field(result.out, "seconds"), "(none)");
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << "one JSON line";
+
+    const CliResult played = RunCli("play " + Quoted(file) + " --keys " + keys, level.folder);
+    EXPECT_NE(played.out.find(R"("levelState":2)"), std::string::npos) << played.out;
+}
+
+TEST(CliSolve, StartsFromASavedGame)
+{
+    SolveFolder level;
+    const fs::path file = level.Write(3, FourKeys);
+    const fs::path saved = level.folder.Path() / "Levels" / "Kvry0003.sav";
+    ASSERT_EQ(RunCli("play " + Quoted(file) + " --keys xe --save " + Quoted(saved), level.folder).status, 0);
+    const CliResult result = RunCli("solve " + Quoted(saved), level.folder);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(Field(result.out, "length"), "1") << result.out;
+}
+
+struct ExitCase {
+    const char* name;
+    std::vector<std::string> board;
+    std::vector<GateText> gates;
+    std::string options;
+    int status;
+    std::string result; // "" when no JSON line is printed
+};
+
+void PrintTo(const ExitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const ExitCase ExitCases[] = {
+    {"GateWithTheLevelsAnswer", BehindAGate, {{14, 2, "Word?//open up"}}, "", 0, "solved"},
+    {"GateWithTheGivenAnswer", BehindAGate, {{14, 2, "Word?//open up"}}, " --answer Open-Up", 0, "solved"},
+    {"GateWithAWrongAnswer", BehindAGate, {{14, 2, "Word?//open up"}}, " --answer shut", 3, "unsolvable"},
+    {"NoWayToTheDiskette", Sealed, {}, "", 3, "unsolvable"},
+    {"StateLimit", FourKeys, {}, " --max-states 2", 4, "gave-up"},
+    {"UnknownOption", FourKeys, {}, " --fast", 2, ""},
+    {"BadStateLimit", FourKeys, {}, " --max-states lots", 2, ""},
+    {"BadSeconds", FourKeys, {}, " --seconds -1", 2, ""},
+};
+
+class CliSolveExit : public testing::TestWithParam<ExitCase> {};
+
+TEST_P(CliSolveExit, SaysWhatItFound)
+{
+    const ExitCase& c = GetParam();
+    SolveFolder level;
+    const fs::path file = level.Write(3, c.board, c.gates);
+    const CliResult result = RunCli("solve " + Quoted(file) + c.options, level.folder);
+    EXPECT_EQ(result.status, c.status) << result.out << result.err;
+    if (c.result.empty()) {
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("usage: kelvory-cli solve"), std::string::npos) << result.err;
+        return;
+    }
+    EXPECT_EQ(Field(result.out, "result"), c.result) << result.out;
+    EXPECT_EQ(Field(result.out, "keys") == "(none)", c.status != 0) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(CliSolve, CliSolveExit, testing::ValuesIn(ExitCases),
+                         [](const testing::TestParamInfo<ExitCase>& param) { return param.param.name; });
+
+TEST(CliSolve, AnUnreadableFileIsRefused)
+{
+    SolveFolder level;
+    fs::create_directories(level.folder.Path() / "Levels");
+    const fs::path file = level.folder.Path() / "Levels" / "Kvry0009.lev";
+    std::ofstream(file) << "not a level\r\n";
+    const CliResult result = RunCli("solve " + Quoted(file), level.folder);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("Kvry0009.lev"), std::string::npos) << result.err;
+}
+
+} // namespace
+} // namespace kelvory::test

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "board/LevelFile.h"
+#include "board/SafeFile.h"
+#include "game/Boards.h"
+#include "solver/SearchGame.h"
+#include "solver/Solver.h"
+#include "support/GameSession.h"
+
+namespace kelvory::test {
+namespace {
+
+const std::string Walls(20, 'b');
+
+struct Gate {
+    int row, column;
+    std::string text;
+};
+
+// A game on the board with the level start run, as a loaded level is.
+void StartGame(GameSession& s, const std::vector<std::string>& rows, const std::vector<Gate>& gates = {})
+{
+    s.Paint(rows);
+    for (const Gate& gate : gates)
+        s.SetGateText(gate.row, gate.column, gate.text);
+    s.game.ResetTurnState();
+    s.game.StartLevel();
+    s.game.CheckLevelStatus(true);
+}
+
+// Plays keys on the full path, gates answered as playback passes them.
+LevelStatus PlayOut(const std::vector<std::string>& rows, const std::vector<Gate>& gates, const std::string& keys)
+{
+    GameSession s;
+    s.game.StayOnCompletedLevel = true;
+    StartGame(s, rows, gates);
+    s.gs().PlaybackActive = true;
+    for (char key : keys)
+        s.game.RunTurn(Game::KeyCodeOfLetter(key), 0);
+    return s.game.LevelState;
+}
+
+SolveOutcome SolveBoard(const std::vector<std::string>& rows, const std::vector<Gate>& gates = {},
+                        const std::vector<std::string>& answers = {})
+{
+    GameSession s;
+    StartGame(s, rows, gates);
+    SolveLimits limits;
+    limits.knownAnswers = answers;
+    return Solve(CapturePosition(s.gs(), s.game.Window()), limits);
+}
+
+struct SolverCase {
+    const char* name;
+    std::vector<std::string> rows;
+    std::vector<Gate> gates;
+    std::vector<std::string> answers;
+    SolveResult result;
+    std::size_t length; // of a shortest solution
+    const char* needs;  // a key every solution must hold ("" when none)
+};
+
+void PrintTo(const SolverCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// Shortest lengths worked out by hand, move by move, in the comments.
+const SolverCase Cases[] = {
+    // Through the gate, pick up the diskette, one step, drop it against the
+    // computer: e e x e x. The wall over the gate keeps him from climbing it.
+    {"QuestionGate",
+     Level({"bb..................", "@?.g.ed.............", Walls}),
+     {{14, 2, "Magic word?//please"}},
+     {},
+     SolveResult::Solved,
+     5,
+     ""},
+    {"QuestionGateWithoutTheAnswer",
+     Level({"bb..................", "@?.g.ed.............", Walls}),
+     {{14, 2, "Magic word?//please"}},
+     {"thank you"},
+     SolveResult::Unsolvable,
+     0,
+     ""},
+    {"MessageGatePasses",
+     Level({"bb..................", "@?.g.ed.............", Walls}),
+     {{14, 2, "Mind the step"}},
+     {"thank you"},
+     SolveResult::Solved,
+     5,
+     ""},
+    // The diskette lies walled in: nothing he can do reaches it.
+    {"SealedDiskette",
+     Level({".........b..........", "@....de.bgb.........", Walls}),
+     {},
+     {},
+     SolveResult::Unsolvable,
+     0,
+     ""},
+    // Lifting the mouse sends it into the two-deep pit (x); he walks on,
+    // drops onto it (e e e), climbs out (n), lifts the diskette (x), one
+    // step (e) and drops it against the computer (x). Without the mouse he
+    // would be stuck in the pit.
+    {"MouseFillsThePit",
+     Level({"@m...g.ed...........", "bbb.bbbbbbbbbbbbbbbb", "bbb.bbbbbbbbbbbbbbbb"}),
+     {},
+     {},
+     SolveResult::Solved,
+     8,
+     "x"},
+    // The shaft lifts him onto the ledge (n); two steps (e e), lift the
+    // diskette (x), four steps to the edge (e e e e), drop it to fall
+    // against the computer below (x).
+    {"ElevatorRide",
+     Level({"....g...............", ".cbbbbbb............", ".c..................", ".@.......ed.........",
+            Walls}),
+     {},
+     {},
+     SolveResult::Solved,
+     9,
+     "n"},
+};
+
+class SolverBoards : public testing::TestWithParam<SolverCase> {};
+
+TEST_P(SolverBoards, FindTheShortestSolutionOrProveThereIsNone)
+{
+    const SolverCase& c = GetParam();
+    const SolveOutcome outcome = SolveBoard(c.rows, c.gates, c.answers);
+    ASSERT_EQ(outcome.result, c.result) << SolveResultName(outcome.result) << " " << outcome.keys;
+    EXPECT_GT(outcome.states, 0u);
+    if (c.result != SolveResult::Solved)
+        return;
+    EXPECT_EQ(outcome.keys.size(), c.length) << outcome.keys;
+    if (*c.needs) {
+        EXPECT_NE(outcome.keys.find_first_of(c.needs), std::string::npos) << outcome.keys;
+    }
+    EXPECT_EQ(PlayOut(c.rows, c.gates, outcome.keys), LevelStatus::Completed) << outcome.keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(Solver, SolverBoards, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<SolverCase>& param) { return param.param.name; });
+
+TEST(Solver, StopsAtItsStateLimitAndStartsFromAnyPosition)
+{
+    const SolverCase& ride = Cases[5];
+    GameSession s;
+    StartGame(s, ride.rows);
+    SolveLimits tight;
+    tight.maxStates = 5;
+    const SolveOutcome gaveUp = Solve(CapturePosition(s.gs(), s.game.Window()), tight);
+    EXPECT_EQ(gaveUp.result, SolveResult::GaveUp);
+    EXPECT_LE(gaveUp.states, 5u);
+
+    // After the ride and two steps, six keys are left.
+    s.Press({Up, Right, Right});
+    const SolveOutcome rest = Solve(CapturePosition(s.gs(), s.game.Window()));
+    ASSERT_EQ(rest.result, SolveResult::Solved);
+    EXPECT_EQ(rest.keys.size(), 6u) << rest.keys;
+
+    std::atomic<bool> cancel{true};
+    SolveLimits cancelled;
+    cancelled.cancel = &cancel;
+    EXPECT_EQ(Solve(CapturePosition(s.gs(), s.game.Window()), cancelled).result, SolveResult::Cancelled);
+}
+
+// The lean path must be the full path with its bookkeeping switched off:
+// both play the same random keys, and every board, facing, carrying flag
+// and level state must agree after every key.
+void ComparePaths(GameSession& full, std::mt19937& random, int keys, const std::string& where)
+{
+    full.game.StayOnCompletedLevel = true;
+    full.gs().PlaybackActive = true; // gates pass as the solver answers them
+    SearchGame lean;
+    lean.Load(CapturePosition(full.gs(), full.game.Window()));
+    ASSERT_EQ(lean.Rules().LevelState, full.game.LevelState) << where;
+    std::string played;
+    for (int k = 0; k < keys && full.game.LevelState == LevelStatus::Playing; ++k) {
+        const char letter = MoveLetters[random() % MoveCount];
+        played += letter;
+        full.game.RunTurn(Game::KeyCodeOfLetter(letter), 0);
+        full.gs().PlaybackActive = true;
+        lean.Press(letter);
+        ASSERT_EQ(BoardRows(lean.State(), lean.Rules().Window()), full.Board()) << where << " after " << played;
+        ASSERT_EQ(lean.State().Facing, full.gs().Facing) << where << " after " << played;
+        ASSERT_EQ(lean.State().Carrying, full.gs().Carrying) << where << " after " << played;
+        ASSERT_EQ(lean.State().PlayerRow, full.gs().PlayerRow) << where << " after " << played;
+        ASSERT_EQ(lean.Rules().LevelState, full.game.LevelState) << where << " after " << played;
+    }
+}
+
+TEST(LeanPath, AgreesWithTheFullPathOnRandomBoards)
+{
+    std::mt19937 random(20261212);
+    // Mostly open space, with every kind of object and floor.
+    const std::string pool = "aaaaaaaaaaaaaabbbbbcddefgghimnnDE?";
+    for (int board = 0; board < 150; ++board) {
+        std::vector<std::string> rows(15, std::string(20, '.'));
+        std::vector<Gate> gates;
+        for (int row = 0; row < 15; ++row)
+            for (int column = 0; column < 20; ++column) {
+                const char c = pool[random() % pool.size()];
+                rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = c == 'a' ? '.' : c;
+                if (c == '?')
+                    gates.push_back({row + 1, column + 1, random() % 2 ? "Note" : "Word?//yes"});
+            }
+        rows[random() % 15][random() % 20] = '@';
+        GameSession full;
+        StartGame(full, rows, gates);
+        ComparePaths(full, random, 200, "random board " + std::to_string(board));
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
+TEST(LeanPath, AgreesWithTheFullPathOnTheShippedLevels)
+{
+    namespace fs = std::filesystem;
+    std::mt19937 random(42);
+    int levels = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(KELVORY_PROGRAM_DIR) / "RivuRavu01")) {
+        if (entry.path().extension() != ".lev")
+            continue;
+        std::string bytes, problem;
+        LevelFileContent content;
+        ASSERT_TRUE(ReadFileBytes(entry.path().string(), bytes));
+        ASSERT_TRUE(ParseLevelFile(bytes, content, problem)) << problem;
+        for (int round = 0; round < 4; ++round) {
+            GameSession full;
+            full.gs().QandACount = static_cast<std::int16_t>(content.qandaCount);
+            full.gs().QandA = content.qanda;
+            BuildBoard(full.gs(), full.game.Window(), content.codeLine, content.flagLine, content.gateLine);
+            full.game.ResetTurnState();
+            full.game.StartLevel();
+            full.game.CheckLevelStatus(true);
+            ComparePaths(full, random, 300, entry.path().filename().string());
+            if (testing::Test::HasFatalFailure())
+                return;
+        }
+        ++levels;
+    }
+    EXPECT_GT(levels, 0) << "no shipped levels found";
+}
+
+} // namespace
+} // namespace kelvory::test

@@ -1,0 +1,3 @@
+set(TEST_SOLVER_SOURCES
+  solver/SolverTest.cpp
+)
