@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -39,6 +40,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Kelvory");
     QApplication::setOrganizationName("Kelvory");
     QApplication::setApplicationVersion(KELVORY_VERSION);
+    // The desktop entry and icon an install puts in place; a build finds no
+    // icon and keeps the platform's default.
+    QGuiApplication::setDesktopFileName("org.kelvory.kelvory");
+    QApplication::setWindowIcon(QIcon::fromTheme("org.kelvory.kelvory"));
 
     // An installed copy keeps the player's levels and games in his data
     // home; its shipped levels are offered there before the intro shows.
