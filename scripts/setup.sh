@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian 12 packages), then configures and
-# builds Kelvory incrementally in ./build. Sourced by play.sh and test.sh.
+# builds Kelvory incrementally in ./build. Called by play.sh, test.sh and
+# package.sh; arguments name further packages that the caller needs.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${KELVORY_BUILD_DIR:-$root/build}
 
+# librsvg2-bin renders the icon sizes; desktop-file-utils and appstream
+# validate the installed desktop entry and metainfo in the tests.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev libgtest-dev libgmock-dev
-          libbenchmark-dev)
+          libbenchmark-dev librsvg2-bin desktop-file-utils appstream "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -26,6 +26,13 @@ bool IsDirectory(const fs::path& path)
     return fs::is_directory(path, error);
 }
 
+std::string ProgramFolder(GameState& gs)
+{
+    return gs.platform ? gs.platform->ProgramFolder() : std::string(".");
+}
+
+} // namespace
+
 // Only names the load step can give back exactly: prefix, four digits, ".lev".
 bool IsLevelFileName(const std::string& name)
 {
@@ -38,13 +45,6 @@ bool IsLevelFileName(const std::string& name)
                        name.begin() + static_cast<std::ptrdiff_t>(prefix.size() + 4),
                        [](char c) { return c >= '0' && c <= '9'; });
 }
-
-std::string ProgramFolder(GameState& gs)
-{
-    return gs.platform ? gs.platform->ProgramFolder() : std::string(".");
-}
-
-} // namespace
 
 FolderList ListLevelFolders(GameState& gs)
 {

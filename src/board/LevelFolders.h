@@ -9,6 +9,9 @@
 
 namespace kelvory {
 
+// True for prefix + four digits + ".lev": the names of level files.
+bool IsLevelFileName(const std::string& name);
+
 // The folder box of a dialog: names in list order and the selected one.
 struct FolderList {
     std::vector<std::string> names;

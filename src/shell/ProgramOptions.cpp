@@ -14,8 +14,9 @@ ProgramOptions ParseProgramOptions(const QStringList& arguments, const QString& 
     const QCommandLineOption versionOption({"v", "version"}, "Show the version and exit.");
     const QCommandLineOption folderOption(
         "program-folder",
-        "Look for the level folders and sounds in DIR instead of the program's own folder "
-        "(the environment variable KELVORY_HOME does the same; this option wins).",
+        "Keep the level folders, saved games and recordings in DIR and look for the sounds there, "
+        "instead of the program's own folder (a build) or $XDG_DATA_HOME/kelvory (an installed "
+        "copy). The environment variable KELVORY_HOME does the same; this option wins.",
         "DIR");
     parser.addOption(helpOption);
     parser.addOption(versionOption);
@@ -69,11 +70,6 @@ ProgramOptions ParseProgramOptions(const QStringList& arguments, const QString& 
         options.programFolder = QDir::cleanPath(info.absoluteFilePath());
     }
     return options;
-}
-
-QString ProgramFolderFor(const ProgramOptions& options, const QString& applicationDir)
-{
-    return options.programFolder.isEmpty() ? applicationDir : options.programFolder;
 }
 
 } // namespace kelvory

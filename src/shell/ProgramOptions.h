@@ -10,7 +10,8 @@ namespace kelvory {
 
 struct ProgramOptions {
     enum class Action { Run, Help, Version, Error } action = Action::Run;
-    // From --program-folder or KELVORY_HOME; empty: the program's own folder.
+    // From --program-folder or KELVORY_HOME; empty: none chosen (the
+    // program's own folder, or the player's folder of an installed copy).
     QString programFolder;
     // What to print for Help, Version and Error.
     QString message;
@@ -19,9 +20,5 @@ struct ProgramOptions {
 // arguments include the program name first, as QCoreApplication::arguments.
 // homeVariable is the value of KELVORY_HOME (empty when not set).
 ProgramOptions ParseProgramOptions(const QStringList& arguments, const QString& homeVariable);
-
-// The folder the levels and sounds are looked up in: the chosen one, or the
-// folder of the running program.
-QString ProgramFolderFor(const ProgramOptions& options, const QString& applicationDir);
 
 } // namespace kelvory

@@ -37,7 +37,10 @@ QWidget* DialogParent()
 
 } // namespace
 
-QtPlatform::QtPlatform(std::string programFolder) : programFolder_(std::move(programFolder)) {}
+QtPlatform::QtPlatform(std::string programFolder, std::string shippedFolder)
+    : programFolder_(std::move(programFolder)), shippedFolder_(std::move(shippedFolder))
+{
+}
 
 void QtPlatform::Beep()
 {
@@ -86,16 +89,24 @@ std::string QtPlatform::InputBox(const std::string& prompt, const std::string& c
     return ToCp1252(answer);
 }
 
-std::string QtPlatform::WaveFileFor(const std::string& path, const std::string& programFolder)
+std::string QtPlatform::WaveFileFor(const std::string& path, const std::string& programFolder,
+                                    const std::string& shippedFolder)
 {
+    std::string file = path;
     if (path.find(':') != std::string::npos && !QFileInfo(QString::fromStdString(path)).isFile())
-        return JoinPath(programFolder) + "Fanfare.wav";
-    return path;
+        file = JoinPath(programFolder) + "Fanfare.wav";
+    // The player's folder of an installed copy holds no sounds unless he
+    // puts his own there; the shipped ones play instead.
+    const std::string own = JoinPath(programFolder);
+    if (!shippedFolder.empty() && file.compare(0, own.size(), own) == 0 &&
+        !QFileInfo(QString::fromStdString(file)).isFile())
+        file = JoinPath(shippedFolder) + file.substr(own.size());
+    return file;
 }
 
 void QtPlatform::PlayWave(const std::string& /*name*/, const std::string& path)
 {
-    sound_.Play(WaveFileFor(path, programFolder_));
+    sound_.Play(WaveFileFor(path, programFolder_, shippedFolder_));
 }
 
 double QtPlatform::SecondsSinceMidnight()

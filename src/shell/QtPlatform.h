@@ -12,7 +12,9 @@ namespace kelvory {
 
 class QtPlatform : public Platform {
 public:
-    explicit QtPlatform(std::string programFolder);
+    // shippedFolder: the read-only data of an installed copy, whose sounds
+    // play when the program folder has none of its own; empty in a build.
+    explicit QtPlatform(std::string programFolder, std::string shippedFolder = {});
 
     void Beep() override;
     MessageAnswer MessageBox(const std::string& text, const std::string& caption, MessageIcon icon,
@@ -26,8 +28,10 @@ public:
     std::string ProgramFolder() override { return programFolder_; }
 
     // The file PlayWave plays for path: a name with a drive letter that is
-    // no file here (the Windows fanfare) becomes our own fanfare.
-    static std::string WaveFileFor(const std::string& path, const std::string& programFolder);
+    // no file here (the Windows fanfare) becomes our own fanfare; a sound
+    // of the program folder that is not there comes from shippedFolder.
+    static std::string WaveFileFor(const std::string& path, const std::string& programFolder,
+                                   const std::string& shippedFolder = {});
 
 protected:
     void ShowPaintedChanges() override;
@@ -35,6 +39,7 @@ protected:
 
 private:
     std::string programFolder_;
+    std::string shippedFolder_;
     SoundPlayer sound_;
     RandomSequence random_;
 };

@@ -1,10 +1,15 @@
 // The game: the intro window first; it opens the game and the editor.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMessageBox>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "shell/GameState.h"
+#include "shell/ProgramFolder.h"
 #include "shell/ProgramOptions.h"
 #include "shell/QtPlatform.h"
 #include "shell/QtSettingsStore.h"
@@ -35,10 +40,34 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Kelvory");
     QApplication::setOrganizationName("Kelvory");
     QApplication::setApplicationVersion(KELVORY_VERSION);
+    // The desktop entry and icon an install puts in place; a build finds no
+    // icon and keeps the platform's default.
+    QGuiApplication::setDesktopFileName("org.kelvory.kelvory");
+    QApplication::setWindowIcon(QIcon::fromTheme("org.kelvory.kelvory"));
 
-    const QString folder = kelvory::ProgramFolderFor(options, QApplication::applicationDirPath());
+    // An installed copy keeps the player's levels and games in his data
+    // home; its shipped levels are offered there before the intro shows.
+    const kelvory::ProgramFolderChoice choice = kelvory::ChooseProgramFolder(
+        QDir::toNativeSeparators(options.programFolder).toStdString(),
+        QDir::toNativeSeparators(QApplication::applicationDirPath()).toStdString(), KELVORY_SHIPPED_DATA_RELATIVE,
+        kelvory::DataHomeFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    if (!choice.error.empty()) {
+        QMessageBox::critical(nullptr, "Kelvory", QString::fromStdString(choice.error));
+        return 1;
+    }
+    if (!choice.shippedFolder.empty()) {
+        const kelvory::OfferReport report = kelvory::OfferShippedLevels(choice.shippedFolder, choice.programFolder);
+        if (!report.error.empty()) {
+            QMessageBox::critical(nullptr, "Kelvory", QString::fromStdString(report.error));
+            // Without a folder of his own there is nowhere to play from;
+            // with one, the levels that did arrive can still be played.
+            if (!QFileInfo(QString::fromStdString(choice.programFolder)).isDir())
+                return 1;
+        }
+    }
+
     kelvory::QtSettingsStore settings;
-    kelvory::QtPlatform platform(QDir::toNativeSeparators(folder).toStdString());
+    kelvory::QtPlatform platform(choice.programFolder, choice.shippedFolder);
     kelvory::GameState gs;
     gs.platform = &platform;
     gs.settings = &settings;

@@ -28,10 +28,10 @@ TEST(ProgramOptions, ChoosesTheProgramFolder)
         QStringList arguments;
         QString home;
         Action action;
-        QString folder; // after ProgramFolderFor with "/app"
+        QString folder; // the chosen one; empty: none chosen
     };
     const Case cases[] = {
-        {{"kelvory"}, "", Action::Run, "/app"},
+        {{"kelvory"}, "", Action::Run, ""},
         {{"kelvory"}, home, Action::Run, home},
         {{"kelvory", "--program-folder", option}, "", Action::Run, option},
         {{"kelvory", "--program-folder=" + option}, home, Action::Run, option}, // the option wins
@@ -50,7 +50,7 @@ TEST(ProgramOptions, ChoosesTheProgramFolder)
         const std::string label = c.arguments.join(' ').toStdString() + " / " + c.home.toStdString();
         EXPECT_EQ(options.action, c.action) << label;
         if (c.action == Action::Run) {
-            EXPECT_EQ(ProgramFolderFor(options, "/app"), c.folder) << label;
+            EXPECT_EQ(options.programFolder, c.folder) << label;
         } else {
             EXPECT_FALSE(options.message.isEmpty()) << label;
         }
@@ -85,6 +85,29 @@ TEST(QtPlatform, TheWindowsFanfareBecomesOurs)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     EXPECT_EQ(QtPlatform::WaveFileFor(real, folder), real);
+}
+
+TEST(QtPlatform, AnInstalledCopyPlaysTheShippedSoundsThePlayerHasNot)
+{
+    QTemporaryDir userDir, shippedDir;
+    const std::string user = userDir.path().toStdString();
+    const std::string shipped = shippedDir.path().toStdString();
+    for (const std::string& file : {user + "/phone.wav", shipped + "/phone.wav", shipped + "/Save.wav",
+                                    shipped + "/Fanfare.wav"}) {
+        QFile f(QString::fromStdString(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        std::string path, shippedFolder, expected;
+    };
+    const Case cases[] = {
+        {user + "/Save.wav", shipped, shipped + "/Save.wav"},
+        {user + "/phone.wav", shipped, user + "/phone.wav"}, // his own wins
+        {"c:\\windows\\media\\tada.wav", shipped, shipped + "/Fanfare.wav"},
+        {user + "/Save.wav", "", user + "/Save.wav"},        // a build: no second place
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QtPlatform::WaveFileFor(c.path, user, c.shippedFolder), c.expected) << c.path;
 }
 
 TEST(QtPlatform, LineBreaksOfTheCoreBecomePlain)

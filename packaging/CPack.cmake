@@ -1,0 +1,31 @@
+# The Debian package: `cpack -G DEB` in the build folder. Its version is the
+# project's, which is also what `kelvory --version` prints.
+set(CPACK_PACKAGE_NAME kelvory)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Kelvory developers")
+set(CPACK_PACKAGE_CONTACT "${KELVORY_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game of freeing a network from copies of Windows")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KELVORY_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KELVORY_MAINTAINER}")
+# Debian's place for games; kelvory-cli, a tool, stays in /usr/bin.
+set(CPACK_CUSTOM_INSTALL_VARIABLES "KELVORY_GAME_BINDIR=games")
+# The libraries the programs link, with the versions they need, as
+# dpkg-shlibdeps reads them from the binaries.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Debian's long description; CPack puts the summary line before it and
+# indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Ivo, a computer technician, walks a field of 15 by 20 cells where gravity
+pulls every loose object down. A copy of Windows that touches a boxed
+computer freezes with it; a rival-system diskette that then touches the
+frozen computer destroys every copy of Windows touching it. Pirates, worms,
+a runaway mouse, elevators, false floors and password gates stand in the way.
+.
+The package holds the game with its level editor and campaign, and
+kelvory-cli, which plays, prints and verifies levels without a window.")
+include(CPack)

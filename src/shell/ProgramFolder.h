@@ -1,0 +1,57 @@
+// Which folder a run of the game keeps its levels, saved games and
+// recordings in, and how an installed copy fills the player's own folder
+// from the read-only levels it ships.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kelvory {
+
+// The name of the player's folder below the data home.
+inline const char* const UserFolderName = "kelvory";
+
+// The XDG data home from the values of XDG_DATA_HOME and HOME (null or
+// empty when not set): XDG_DATA_HOME when it is an absolute path, else
+// HOME/.local/share. Empty when neither gives an absolute path.
+std::string DataHomeFolder(const char* xdgDataHome, const char* home);
+
+// True when folder has a direct subfolder holding at least one level file:
+// a program folder as a build or an install lays it out.
+bool HoldsLevelFolder(const std::string& folder);
+
+struct ProgramFolderChoice {
+    // Where levels, games, recordings and sounds are looked up and written.
+    std::string programFolder;
+    // The shipped data of an installed copy (read-only); empty when the
+    // program folder is not filled from it.
+    std::string shippedFolder;
+    // Why no program folder could be chosen; empty when one was.
+    std::string error;
+};
+
+// chosenFolder: from --program-folder or KELVORY_HOME, empty when neither.
+// programDir: the folder of the running program.
+// shippedRelative: where an install puts the shipped data, relative to
+// programDir ("../share/kelvory").
+// dataHome: DataHomeFolder of the environment.
+//
+// A chosen folder wins. A program that has level folders beside it (a
+// build tree) keeps its own folder. A program whose shipped data is where
+// an install puts it uses the player's folder in the data home. Anything
+// else keeps the program's own folder, as a build tree does.
+ProgramFolderChoice ChooseProgramFolder(const std::string& chosenFolder, const std::string& programDir,
+                                        const std::string& shippedRelative, const std::string& dataHome);
+
+struct OfferReport {
+    std::vector<std::string> added; // "Folder/File" of every file copied in
+    std::string error;              // empty when everything could be done
+};
+
+// Creates programFolder when missing and gives it every level folder of
+// shippedFolder: a folder the player lacks is copied in, a file missing from
+// the player's copy is added, and a file that is there is never replaced,
+// whatever it holds now. Stops at the first file that cannot be written.
+OfferReport OfferShippedLevels(const std::string& shippedFolder, const std::string& programFolder);
+
+} // namespace kelvory

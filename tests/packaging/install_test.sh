@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The installed game, as a player gets it: installs the build into a fresh
+# prefix, checks the installed programs and desktop files, and starts the
+# installed game once (offscreen, with its own data home) to see that it makes
+# the player's folder from the shipped levels.
+#
+#   install_test.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1 version=$2
+work=$(mktemp -d)
+game_pid=
+cleanup() {
+  [[ -z $game_pid ]] || kill "$game_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+share=$prefix/share/kelvory
+
+# The shipped levels, as installed, are solved by their recordings.
+"$prefix/bin/kelvory-cli" verify "$share/RivuRavu01" >"$work/verify.out" || {
+  cat "$work/verify.out"; fail "kelvory-cli verify on the installed levels"; }
+tail -n 1 "$work/verify.out"
+
+# Every place that names the version names the package's.
+[[ $("$prefix/bin/kelvory" --version) == "Kelvory $version" ]] || fail "kelvory --version"
+[[ $("$prefix/bin/kelvory-cli" --version) == "kelvory-cli $version" ]] || fail "kelvory-cli --version"
+metainfo=$prefix/share/metainfo/org.kelvory.kelvory.metainfo.xml
+newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+[[ $newest == "$version" ]] || fail "newest release in the metainfo is $newest, not $version"
+entry=$(gzip -dc "$prefix/share/doc/kelvory/changelog.gz" | head -n 1 | sed -n 's/^kelvory (\([^)]*\)).*/\1/p')
+[[ $entry == "$version" ]] || fail "newest changelog entry is $entry, not $version"
+
+# The freedesktop validators have nothing to say. The metainfo's addresses are
+# not fetched: the test must not depend on the network.
+desktop=$prefix/share/applications/org.kelvory.kelvory.desktop
+out=$(desktop-file-validate "$desktop" 2>&1) && [[ -z $out ]] || fail "desktop-file-validate: $out"
+out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli: $out"
+! grep -q '^[EWIP]: ' <<<"$out" || fail "appstreamcli: $out"
+for size in 16 32 48 64 128 256; do
+  [[ -s $prefix/share/icons/hicolor/${size}x${size}/apps/org.kelvory.kelvory.png ]] || fail "no ${size}x${size} icon"
+done
+
+# The first start of the installed game makes the player's folder before the
+# intro shows. The game runs until it is closed: wait for the folder, then end it.
+start_game() {
+  env -u KELVORY_HOME HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$prefix/bin/kelvory" >"$work/game.out" 2>&1 &
+  game_pid=$!
+  for _ in $(seq 1 100); do
+    [[ -f $1 ]] && break
+    kill -0 "$game_pid" 2>/dev/null || { cat "$work/game.out"; fail "the installed game ended at its start"; }
+    sleep 0.1
+  done
+  kill -0 "$game_pid" 2>/dev/null || { cat "$work/game.out"; fail "the installed game ended at its start"; }
+  kill "$game_pid"; wait "$game_pid" 2>/dev/null || true
+  game_pid=
+}
+mkdir -p "$work/home"
+user=$work/data/kelvory
+# The copies are made in the order of their names; the last one ends the first start.
+last=$(cd "$share/RivuRavu01" && printf '%s\n' * | LC_ALL=C sort | tail -n 1)
+start_game "$user/RivuRavu01/$last"
+diff -r "$share/RivuRavu01" "$user/RivuRavu01" || fail "the player's folder differs from the shipped one"
+[[ -z $(find "$user" -name '*.tmp') ]] || fail "half-made copies were left behind"
+
+# The installed tool plays the player's copies.
+"$prefix/bin/kelvory-cli" verify "$user/RivuRavu01" >"$work/verify.out" || {
+  cat "$work/verify.out"; fail "kelvory-cli verify on the player's folder"; }
+
+# A later start adds what the player lost and keeps what he changed.
+printf 'edited\r\n' >"$user/RivuRavu01/Kvry0001.lev"
+rm "$user/RivuRavu01/Kvry0002.lev"
+start_game "$user/RivuRavu01/Kvry0002.lev"
+[[ $(cat "$user/RivuRavu01/Kvry0001.lev") == $'edited\r' ]] || fail "the player's edited level was replaced"
+cmp -s "$share/RivuRavu01/Kvry0002.lev" "$user/RivuRavu01/Kvry0002.lev" || fail "the lost level did not come back"
+echo "installed into $prefix: levels verified, desktop files valid, player's folder made at the first start"
