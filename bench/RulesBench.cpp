@@ -1,13 +1,18 @@
 // What a turn of the rules costs, without the animation pauses (the scripted
-// platform returns from them at once). Each figure is also printed as a
-// ratio to the cost of copying the whole board, measured in the same run.
+// platform returns from them at once), and how fast the solver searches the
+// shipped levels. Each figure is also printed as a ratio to the cost of
+// copying the whole board, measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <iostream>
 #include <map>
+#include <memory>
 
 #include "game/Game.h"
+#include "solver/Solver.h"
 #include "support/GameSession.h"
 
 namespace {
@@ -26,27 +31,41 @@ const std::string Floor = "bbbbbbbbbbbbbbbd.e.g";
 
 using Check = bool (*)(GameSession&);
 
-// Sets up a board outside the timed part, then times one key. The key is
-// pressed once first and its effect checked, so a figure always measures
-// the move it names.
+// Keys are timed in batches: a batch of games is set up outside the timed
+// part, then each presses the key once. One pause of the timer per batch
+// instead of one per key keeps the timer's own cost out of a figure of a
+// microsecond. The first game's result is checked, so a figure always
+// measures the move it names. "per_key" is the time of one key.
+constexpr int Batch = 64;
+
 void TimeKey(benchmark::State& state, const Rows& board, int key, bool carrying, Check check)
 {
-    GameSession s;
-    s.Start(board);
-    s.gs().Carrying = carrying;
-    s.game.KeyDown(key, 0);
-    if (!check(s)) {
+    std::vector<std::unique_ptr<GameSession>> games;
+    const auto setUp = [&] {
+        for (auto& s : games) {
+            s->platform().events.clear();
+            s->Start(board);
+            s->gs().Carrying = carrying;
+        }
+    };
+    for (int i = 0; i < Batch; ++i)
+        games.push_back(std::make_unique<GameSession>());
+    setUp();
+    games.front()->game.KeyDown(key, 0);
+    if (!check(*games.front())) {
         state.SkipWithError("the key did not do what this benchmark measures");
         return;
     }
+    setUp();
     for (auto _ : state) {
+        for (auto& s : games)
+            s->game.KeyDown(key, 0);
         state.PauseTiming();
-        s.platform().events.clear();
-        s.Start(board);
-        s.gs().Carrying = carrying;
+        setUp();
         state.ResumeTiming();
-        s.game.KeyDown(key, 0);
     }
+    state.counters["per_key"] =
+        benchmark::Counter(Batch, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void CopyBoard(benchmark::State& state)
@@ -130,6 +149,8 @@ void LevelStart(benchmark::State& state)
         board[static_cast<std::size_t>(row)][0] = 'b';
         board[static_cast<std::size_t>(row)][19] = 'b';
     }
+    // A level start costs many board copies: one pause of the timer per
+    // start is small beside it.
     GameSession s;
     for (auto _ : state) {
         state.PauseTiming();
@@ -142,15 +163,59 @@ void LevelStart(benchmark::State& state)
 }
 BENCHMARK(LevelStart);
 
+// The solver on a shipped level, from its start to a proven shortest
+// solution. "states_per_second" counts the distinct positions found.
+void SolveLevel(benchmark::State& state)
+{
+    const int number = static_cast<int>(state.range(0));
+    char name[32];
+    std::snprintf(name, sizeof name, "Kvry%04d.lev", number);
+    GameSession s;
+    if (!s.StartFile((std::filesystem::path(KELVORY_PROGRAM_DIR) / "RivuRavu01" / name).string())) {
+        state.SkipWithError("the shipped level cannot be read");
+        return;
+    }
+    const kelvory::Position start = kelvory::CapturePosition(s.gs(), s.game.Window());
+    kelvory::SolveOutcome outcome;
+    for (auto _ : state) {
+        outcome = kelvory::Solve(start);
+        benchmark::DoNotOptimize(outcome.keys.data());
+    }
+    if (outcome.result != kelvory::SolveResult::Solved) {
+        state.SkipWithError("the level was not solved");
+        return;
+    }
+    state.counters["states"] = static_cast<double>(outcome.states);
+    state.counters["length"] = static_cast<double>(outcome.keys.size());
+    state.counters["MiB"] = static_cast<double>(outcome.bytes) / (1024.0 * 1024.0);
+    state.counters["states_per_second"] =
+        benchmark::Counter(static_cast<double>(outcome.states), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(SolveLevel)->DenseRange(1, 30)->Unit(benchmark::kMillisecond);
+
 // Prints the usual table, then each figure as a multiple of the board copy.
+// The figures come from what the table reports: the median of the
+// repetitions when there are repetitions, the single run otherwise. A key
+// counts by its "per_key" time, anything else by its time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                perOperation_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (run.error_occurred || !(median || single))
+                continue;
+            const std::string name =
+                run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            const auto perKey = run.counters.find("per_key");
+            perOperation_[name] = perKey != run.counters.end() ? perKey->second.value
+                                                               : run.GetAdjustedCPUTime() / UnitsPerSecond(run.time_unit);
+            const auto rate = run.counters.find("states_per_second");
+            if (rate != run.counters.end())
+                statesPerSecond_[name] = rate->second.value;
+        }
     }
     void Finalize() override
     {
@@ -158,13 +223,37 @@ public:
         const auto floor = perOperation_.find("CopyBoard");
         if (floor == perOperation_.end() || floor->second <= 0)
             return;
-        std::cout << "\nper operation, as a multiple of copying the whole board:\n";
-        for (const auto& [name, time] : perOperation_)
-            std::cout << "  " << name << ": " << time / floor->second << "\n";
+        std::cout << "\nper operation, as a multiple of copying the whole board (" << floor->second * 1e9
+                  << " ns):\n";
+        for (const auto& [name, seconds] : perOperation_)
+            if (statesPerSecond_.count(name) == 0)
+                std::cout << "  " << name << ": " << seconds / floor->second << "\n";
+        if (statesPerSecond_.empty())
+            return;
+        std::vector<double> rates;
+        for (const auto& [name, rate] : statesPerSecond_)
+            rates.push_back(rate);
+        std::sort(rates.begin(), rates.end());
+        const std::size_t n = rates.size();
+        const double median = n % 2 ? rates[n / 2] : (rates[n / 2 - 1] + rates[n / 2]) / 2;
+        std::cout << "solver, median over " << n << " level(s): " << median / 1e6
+                  << " million states per second; one state costs " << 1.0 / median / floor->second
+                  << " board copies\n";
     }
 
 private:
+    static double UnitsPerSecond(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kNanosecond: return 1e9;
+        case benchmark::kMicrosecond: return 1e6;
+        case benchmark::kMillisecond: return 1e3;
+        case benchmark::kSecond: return 1;
+        }
+        return 1e9;
+    }
     std::map<std::string, double> perOperation_;
+    std::map<std::string, double> statesPerSecond_;
 };
 
 } // namespace

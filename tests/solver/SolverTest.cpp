@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <random>
 
-#include "board/LevelFile.h"
-#include "board/SafeFile.h"
 #include "game/Boards.h"
 #include "solver/SearchGame.h"
 #include "solver/Solver.h"
@@ -225,18 +223,9 @@ TEST(LeanPath, AgreesWithTheFullPathOnTheShippedLevels)
     for (const auto& entry : fs::directory_iterator(fs::path(KELVORY_PROGRAM_DIR) / "RivuRavu01")) {
         if (entry.path().extension() != ".lev")
             continue;
-        std::string bytes, problem;
-        LevelFileContent content;
-        ASSERT_TRUE(ReadFileBytes(entry.path().string(), bytes));
-        ASSERT_TRUE(ParseLevelFile(bytes, content, problem)) << problem;
         for (int round = 0; round < 4; ++round) {
             GameSession full;
-            full.gs().QandACount = static_cast<std::int16_t>(content.qandaCount);
-            full.gs().QandA = content.qanda;
-            BuildBoard(full.gs(), full.game.Window(), content.codeLine, content.flagLine, content.gateLine);
-            full.game.ResetTurnState();
-            full.game.StartLevel();
-            full.game.CheckLevelStatus(true);
+            ASSERT_TRUE(full.StartFile(entry.path().string())) << entry.path();
             ComparePaths(full, random, 300, entry.path().filename().string());
             if (testing::Test::HasFatalFailure())
                 return;

@@ -1,6 +1,8 @@
 #include "support/GameSession.h"
 
 #include "board/BoardPicture.h"
+#include "board/LevelFile.h"
+#include "board/SafeFile.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -31,6 +33,22 @@ void GameSession::Start(const std::vector<std::string>& rows)
     game.ResetTurnState();
     game.StartLevel();
     game.CheckLevelStatus(true);
+}
+
+bool GameSession::StartFile(const std::string& path)
+{
+    std::string bytes, problem;
+    LevelFileContent content;
+    if (!ReadFileBytes(path, bytes) || !ParseLevelFile(bytes, content, problem))
+        return false;
+    gs().QandACount = static_cast<std::int16_t>(content.qandaCount);
+    gs().QandA = content.qanda;
+    BuildBoard(gs(), game.Window(), content.codeLine, content.flagLine, content.gateLine);
+    gs().LevelStateLine = content.stateLine;
+    game.ResetTurnState();
+    game.StartLevel();
+    game.CheckLevelStatus(true);
+    return true;
 }
 
 void GameSession::SetGateText(int row, int column, const std::string& text, int qandaPosition)

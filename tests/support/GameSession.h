@@ -28,6 +28,9 @@ struct GameSession {
     // Paints the board (notation of TestSession::PaintBoard) and runs the
     // level start on it, as a freshly read level would be prepared.
     void Start(const std::vector<std::string>& rows);
+    // Reads a level file onto the board (its questions and answers too) and
+    // runs the level start; false when the file cannot be read.
+    bool StartFile(const std::string& path);
     // Paints without the level start.
     void Paint(const std::vector<std::string>& rows);
     // Gives the gate at (row, column) its text, as the level reader would.
