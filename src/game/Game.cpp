@@ -93,6 +93,7 @@ void Game::KeyPress(int charCode)
     case 'n': NextLevel(); break;
     case 'p': PreviousLevel(); break;
     case '?': view_.ShowHelp(); break;
+    case 'h': view_.ShowMe(); break;
     case 's': SaveGame(); break;
     case 'e': RestoreGame(); break;
     case 'c': SetRecording(!gs_.RecordingOn); break;

@@ -31,6 +31,9 @@ public:
     // Until the dialog exists nothing can be chosen.
     virtual std::string ChooseLevel() { return {}; }
     virtual void ShowHelp() {}
+    // Show me: the next move of a shortest solution from here, played for
+    // the player (a window without a solver shows nothing).
+    virtual void ShowMe() {}
     virtual void CloseWindow() {}
     // Removes the picture painted on the window (the wall textures of the
     // previous level live in the board window itself).

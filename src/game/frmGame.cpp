@@ -1,5 +1,6 @@
 #include "game/frmGame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include "shell/QtPlatform.h"
 #include "shell/frmHelp.h"
 #include "shell/frmMessage.h"
+#include "shell/Helpers.h"
 #include "shell/QtText.h"
 
 namespace kelvory {
@@ -122,10 +124,22 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
 
     resize(view_->sizeHint().width() + 200, view_->sizeHint().height());
     setWindowTitle("Kelvory");
+
+    ShowMeLimits.maxStates = 15'000'000;
+    ShowMeLimits.seconds = 30;
+    // Small enough to answer within a moment after a move.
+    DeadEndLimits.maxStates = 200'000;
+    DeadEndLimits.seconds = 1;
+    searchTimer_ = new QTimer(this);
+    searchTimer_->setInterval(40);
+    connect(searchTimer_, &QTimer::timeout, this, &frmGame::PollSearches);
 }
 
 frmGame::~frmGame()
 {
+    // A search still running stops before the window goes.
+    showMe_.reset();
+    deadEndCheck_.reset();
     // The view watches the rules' board: it goes before the board does.
     delete view_;
     view_ = nullptr;
@@ -185,10 +199,12 @@ QWidget* frmGame::BuildSidePanel()
     const int charWidth = QFontMetrics(fixed).horizontalAdvance('M');
     auto* legend = new QHBoxLayout;
     legend->setSpacing(6);
-    auto* keys = new QLabel("X = U = R = N = P = L = S = E = C = K = ? = Q =", panel);
-    auto* words = new QLabel(
-        "Pickup/Drop Undo  Restart  Next  Previous  Load      Save  Restore  Record  Playback  Help        Quit",
-        panel);
+    auto* keys = new QLabel("X = U = R = N = P = L = S = E = C = K = H = ? = Q =", panel);
+    // A no-break space keeps "Show me" on one line of the legend.
+    auto* words = new QLabel(QString("Pickup/Drop Undo  Restart  Next  Previous  Load      Save  Restore  Record  "
+                                     "Playback  Show%1me     Help        Quit")
+                                 .arg(QChar(0x00A0)),
+                             panel);
     for (QLabel* label : {keys, words}) {
         label->setFont(fixed);
         label->setWordWrap(true);
@@ -200,6 +216,19 @@ QWidget* frmGame::BuildSidePanel()
     legend->addWidget(words);
     legend->addStretch();
     column->addLayout(legend);
+
+    lblShowMe = new QLabel(panel);
+    lblShowMe->setWordWrap(true);
+    lblShowMe->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblShowMe->hide();
+    column->addWidget(lblShowMe);
+    lblDeadEnd = new QLabel(
+        "This position can no longer be won. Press U to undo your last move, or R to restart the level.", panel);
+    lblDeadEnd->setWordWrap(true);
+    lblDeadEnd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDeadEnd->setStyleSheet("color: rgb(160,0,0); font-weight: bold;");
+    lblDeadEnd->hide();
+    column->addWidget(lblDeadEnd);
     column->addStretch();
 
     // Every key reaches the game through this box, which keeps the focus.
@@ -227,6 +256,8 @@ void frmGame::showEvent(QShowEvent* event)
 
 void frmGame::closeEvent(QCloseEvent* event)
 {
+    showMe_.reset();
+    deadEndCheck_.reset();
     game_->Unload();
     if (gs_.GameWindow == &game_->Window())
         gs_.GameWindow = nullptr;
@@ -245,6 +276,8 @@ bool frmGame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lblPhone && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The hotline's boxes and Show me's move must not meet.
+        showMe_.reset();
         if (!game_->Unloading)
             game_->CallHotline();
         txtInput->setFocus();
@@ -264,6 +297,15 @@ bool frmGame::eventFilter(QObject* watched, QEvent* event)
 
 void frmGame::HandleKey(QKeyEvent* event)
 {
+    // Any key stops Show me while it thinks, and does nothing else.
+    if (showMe_) {
+        showMe_.reset();
+        searchTimer_->stop();
+        lblShowMe->setText("Show me stopped.");
+        lblShowMe->show();
+        return;
+    }
+    lblShowMe->hide();
     const int keyCode = GameKeyCode(*event);
     if (keyCode != 0)
         game_->KeyDown(keyCode, GameShiftState(*event));
@@ -279,6 +321,94 @@ void frmGame::HandleKey(QKeyEvent* event)
         if (typed.size() == 1)
             game_->KeyPress(static_cast<unsigned char>(typed[0]));
     }
+    if (!game_->Unloading)
+        CheckForDeadEnd();
+}
+
+void frmGame::ShowMe()
+{
+    if (showMe_)
+        return;
+    if (game_->LevelState != LevelStatus::Playing) {
+        Beep(gs_);
+        return;
+    }
+    showMe_ = std::make_unique<BackgroundSolve>(CapturePosition(gs_, game_->Window()), ShowMeLimits);
+    lblShowMe->setText("Show me: looking for the shortest way from here... (any key stops)");
+    lblShowMe->show();
+    searchTimer_->start();
+}
+
+void frmGame::ShowMeFinished()
+{
+    const Advice advice = AdviceFrom(showMe_->Outcome());
+    showMe_.reset();
+    switch (advice.kind) {
+    case Advice::Kind::Move: {
+        // The move is played as if typed: it counts, undo takes it back and
+        // a recording keeps it.
+        const std::size_t left = advice.length - 1;
+        lblShowMe->setText(left == 0 ? QString("Show me: and that wins the level!")
+                                     : QString("Show me: %1 more move%2 to win from here.")
+                                           .arg(left)
+                                           .arg(left == 1 ? "" : "s"));
+        game_->KeyDown(Game::KeyCodeOfLetter(advice.move), 0);
+        if (!game_->Unloading)
+            CheckForDeadEnd();
+        break;
+    }
+    case Advice::Kind::Lost:
+        lblShowMe->setText("Show me: there is no way to win from here. Press U to undo your last move, or R to "
+                           "restart the level.");
+        break;
+    case Advice::Kind::Won: lblShowMe->setText("Show me: the level is already won."); break;
+    case Advice::Kind::Unknown:
+        lblShowMe->setText("Show me: no way found within its limits. Try again after a few moves.");
+        break;
+    }
+    lblShowMe->show();
+}
+
+void frmGame::CheckForDeadEnd()
+{
+    if (game_->LevelState != LevelStatus::Playing) {
+        deadEndCheck_.reset();
+        positionChecked_ = false;
+        lblDeadEnd->hide();
+        return;
+    }
+    const Position position = CapturePosition(gs_, game_->Window());
+    if (positionChecked_ && position.codes == checkedPosition_.codes && position.frozen == checkedPosition_.frozen &&
+        position.carrying == checkedPosition_.carrying && position.facingEast == checkedPosition_.facingEast)
+        return;
+    checkedPosition_ = position;
+    positionChecked_ = true;
+    deadEndCheck_ = std::make_unique<BackgroundSolve>(position, DeadEndLimits);
+    searchTimer_->start();
+}
+
+void frmGame::PollSearches()
+{
+    // Show me's move waits while a box of the game is open.
+    if (showMe_ && showMe_->Finished() && !QApplication::activeModalWidget()) {
+        ShowMeFinished();
+    } else if (showMe_) {
+        lblShowMe->setText(QString("Show me: looking for the shortest way from here... %L1 positions so far "
+                                   "(any key stops)")
+                               .arg(static_cast<qulonglong>(showMe_->StatesSoFar())));
+    }
+    if (deadEndCheck_ && deadEndCheck_->Finished()) {
+        // Said once for a dead end, quietly, and taken back as soon as a
+        // position can be won again; a check that ran out of room says nothing.
+        const Advice advice = AdviceFrom(deadEndCheck_->Outcome());
+        deadEndCheck_.reset();
+        if (advice.kind == Advice::Kind::Lost)
+            lblDeadEnd->show();
+        else if (advice.kind != Advice::Kind::Unknown)
+            lblDeadEnd->hide();
+    }
+    if (!showMe_ && !deadEndCheck_)
+        searchTimer_->stop();
 }
 
 void frmGame::ShowCounters(int computers, int windows, int diskettes, int moves)

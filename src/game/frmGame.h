@@ -9,6 +9,9 @@
 
 #include "game/Game.h"
 #include "game/GameView.h"
+#include "solver/BackgroundSolve.h"
+
+class QTimer;
 
 namespace kelvory {
 
@@ -33,6 +36,15 @@ public:
     QLabel* lblPB = nullptr;
     QLabel* lblBlue = nullptr;
     QLabel* lblBlue2 = nullptr;
+    // Show me's progress and answer, and the quiet warning of a dead end.
+    QLabel* lblShowMe = nullptr;
+    QLabel* lblDeadEnd = nullptr;
+
+    // How far Show me and the dead-end check may search.
+    SolveLimits ShowMeLimits;
+    SolveLimits DeadEndLimits;
+    bool ShowMeRunning() const { return showMe_ != nullptr; }
+    bool DeadEndCheckRunning() const { return deadEndCheck_ != nullptr; }
 
     // GameView
     void ShowCounters(int computers, int windows, int diskettes, int moves) override;
@@ -43,6 +55,7 @@ public:
     void ShowCongratulations() override;
     std::string ChooseLevel() override;
     void ShowHelp() override;
+    void ShowMe() override;
     void SetCaption(const std::string& caption) override;
     void SetPhone(Colour colour, const std::string& tooltip) override;
     void ShowRecordingMarks(bool recording, bool playback) override;
@@ -63,11 +76,21 @@ protected:
 private:
     QWidget* BuildSidePanel();
     void HandleKey(class QKeyEvent* event);
+    // After every key: a new position is checked, in the background, for
+    // whether it can still be won.
+    void CheckForDeadEnd();
+    void PollSearches();
+    void ShowMeFinished();
 
     GameState& gs_;
     std::unique_ptr<Game> game_;
     BoardView* view_ = nullptr;
     bool activated_ = false;
+    std::unique_ptr<BackgroundSolve> showMe_;
+    std::unique_ptr<BackgroundSolve> deadEndCheck_;
+    Position checkedPosition_;
+    bool positionChecked_ = false;
+    QTimer* searchTimer_ = nullptr;
 };
 
 // The key code and shift state a key event gives the game (arrows 37..40,

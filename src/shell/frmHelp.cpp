@@ -395,6 +395,8 @@ QString frmHelp::CommandsText()
            "         after the level: Kvry0001.rec for level 1.\n"
            "   K = playback previously saved keystrokes for the current level. Each time you hit the space bar,\n"
            "         the next keystroke is played; any other key asks to leave playback.\n"
+           "   H = show me: the next move of a shortest way to win from here, played for you.  While it\n"
+           "         thinks, any key stops it; when there is no way left, it says so.\n"
            "   ? = brings up the Kelvory help screen\n"
            "   Q = quit the game\n"
            "\n"

@@ -254,5 +254,86 @@ INSTANTIATE_TEST_SUITE_P(
                   {Operators + "retry", Operators + "cancel"}}),
     [](const testing::TestParamInfo<PhoneCase>& p) { return p.param.name; });
 
+// Lifting the diskette and dropping it to the west wins at once (x w x);
+// dropping it east instead sends it down a pit two cells deep, where nobody
+// can ever lift it again (x e x).
+std::vector<std::string> PitBoard()
+{
+    std::vector<std::string> rows(12, std::string(20, '.'));
+    rows.push_back("DE.@g...............");
+    rows.push_back("bbbbb.bbbbbbbbbbbbbb");
+    rows.push_back("bbbbb.bbbbbbbbbbbbbb");
+    return rows;
+}
+
+TEST_F(GameFeaturesTest, ShowMePlaysTheNextMoveOfAShortestWayAsAMoveLikeAnyOther)
+{
+    WriteLevel(1, PitBoard(), "Pit", "");
+    Open();
+    const std::string before = BoardPicture(gs, window->Rules().Window());
+    Type('h');
+    QTRY_VERIFY_WITH_TIMEOUT(!window->ShowMeRunning(), 10000);
+    EXPECT_EQ(window->Rules().Moves, 1);
+    EXPECT_TRUE(gs.Carrying) << "the first move of x w x lifts the diskette";
+    EXPECT_EQ(window->lblShowMe->text().toStdString(), "Show me: 2 more moves to win from here.");
+    EXPECT_TRUE(window->lblShowMe->isVisible());
+    EXPECT_EQ(TakeEvents(), Events{}) << "no box, no beep";
+
+    Type('u');
+    EXPECT_EQ(BoardPicture(gs, window->Rules().Window()), before) << "undo takes Show me's move back";
+    EXPECT_FALSE(window->lblShowMe->isVisible()) << "the answer goes with the next key";
+
+    // Step by step to the win.
+    CloseCongratulations();
+    for (int step = 0; step < 3 && gs.LevelNumber == 1; ++step) {
+        Type('h');
+        QTRY_VERIFY_WITH_TIMEOUT(!window->ShowMeRunning(), 10000);
+    }
+    QTRY_COMPARE(congratulations, 1);
+}
+
+TEST_F(GameFeaturesTest, ADeadEndIsSaidQuietlyAndShowMeSaysSoPlainly)
+{
+    WriteLevel(1, PitBoard(), "Pit", "");
+    Open();
+    Type('x');
+    Press(Qt::Key_Right);
+    QTRY_VERIFY(!window->DeadEndCheckRunning());
+    EXPECT_FALSE(window->lblDeadEnd->isVisible()) << "still winnable";
+
+    Type('x'); // the diskette drops into the pit
+    QTRY_VERIFY(window->lblDeadEnd->isVisible());
+    EXPECT_EQ(TakeEvents(), Events{}) << "no box for the warning";
+
+    Type('h');
+    QTRY_VERIFY_WITH_TIMEOUT(!window->ShowMeRunning(), 10000);
+    EXPECT_NE(window->lblShowMe->text().indexOf("there is no way to win from here"), -1)
+        << window->lblShowMe->text().toStdString();
+    EXPECT_EQ(window->Rules().Moves, 3) << "Show me plays nothing from a dead end";
+
+    Type('u');
+    QTRY_VERIFY(!window->lblDeadEnd->isVisible());
+}
+
+TEST_F(GameFeaturesTest, AnyKeyStopsShowMeWhileItThinks)
+{
+    // A wide room with a few objects: far too many positions for the small
+    // limit given here, so Show me is still thinking when the key comes.
+    std::vector<std::string> rows(15, "b..................b");
+    rows[0] = rows[14] = std::string(20, 'b');
+    rows[13] = "bgd.@.be.e...d.d...b";
+    WriteLevel(1, rows, "Wide", "");
+    Open();
+    window->ShowMeLimits.maxStates = 50'000'000;
+    window->ShowMeLimits.seconds = 60;
+    Type('h');
+    ASSERT_TRUE(window->ShowMeRunning());
+    Press(Qt::Key_Left);
+    EXPECT_FALSE(window->ShowMeRunning());
+    EXPECT_EQ(window->lblShowMe->text().toStdString(), "Show me stopped.");
+    EXPECT_EQ(gs.Facing, "e") << "the key that stops Show me does nothing else";
+    EXPECT_EQ(window->Rules().Moves, 0);
+}
+
 } // namespace
 } // namespace kelvory
