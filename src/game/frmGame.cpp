@@ -1,5 +1,7 @@
 #include "game/frmGame.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -122,7 +124,10 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     lblBlue->raise();
     lblBlue2->raise();
 
-    resize(view_->sizeHint().width() + 200, view_->sizeHint().height());
+    // Tall enough for the whole side panel, with the board's cells as large
+    // as that height allows.
+    const int cell = std::max(view_->sizeHint().height(), panel->sizeHint().height()) / BoardRows + 1;
+    resize(std::max(view_->sizeHint().width(), cell * BoardColumns) + panel->width(), cell * BoardRows);
     setWindowTitle("Kelvory");
 
     ShowMeLimits.maxStates = 15'000'000;
@@ -212,6 +217,10 @@ QWidget* frmGame::BuildSidePanel()
     }
     keys->setFixedWidth(charWidth * 4);
     words->setFixedWidth(charWidth * 12);
+    // A wrapped label is given the height of one line unless told: the
+    // legend keeps all its lines.
+    for (QLabel* label : {keys, words})
+        label->setMinimumHeight(label->heightForWidth(label->width()));
     legend->addWidget(keys);
     legend->addWidget(words);
     legend->addStretch();
@@ -220,13 +229,20 @@ QWidget* frmGame::BuildSidePanel()
     lblShowMe = new QLabel(panel);
     lblShowMe->setWordWrap(true);
     lblShowMe->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for four lines is kept, so that nothing moves when they show.
+    const int fourLines = lblShowMe->fontMetrics().lineSpacing() * 4;
+    QSizePolicy keepRoom = lblShowMe->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lblShowMe->setSizePolicy(keepRoom);
+    lblShowMe->setMinimumHeight(fourLines);
     lblShowMe->hide();
     column->addWidget(lblShowMe);
-    lblDeadEnd = new QLabel(
-        "This position can no longer be won. Press U to undo your last move, or R to restart the level.", panel);
+    lblDeadEnd = new QLabel("No way to win from here any more. Press U to undo or R to restart.", panel);
     lblDeadEnd->setWordWrap(true);
     lblDeadEnd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDeadEnd->setStyleSheet("color: rgb(160,0,0); font-weight: bold;");
+    lblDeadEnd->setSizePolicy(keepRoom);
+    lblDeadEnd->setMinimumHeight(fourLines);
     lblDeadEnd->hide();
     column->addWidget(lblDeadEnd);
     column->addStretch();
@@ -334,7 +350,7 @@ void frmGame::ShowMe()
         return;
     }
     showMe_ = std::make_unique<BackgroundSolve>(CapturePosition(gs_, game_->Window()), ShowMeLimits);
-    lblShowMe->setText("Show me: looking for the shortest way from here... (any key stops)");
+    lblShowMe->setText("Show me: thinking... (any key stops)");
     lblShowMe->show();
     searchTimer_->start();
 }
@@ -358,12 +374,11 @@ void frmGame::ShowMeFinished()
         break;
     }
     case Advice::Kind::Lost:
-        lblShowMe->setText("Show me: there is no way to win from here. Press U to undo your last move, or R to "
-                           "restart the level.");
+        lblShowMe->setText("Show me: there is no way to win from here. Press U to undo or R to restart.");
         break;
     case Advice::Kind::Won: lblShowMe->setText("Show me: the level is already won."); break;
     case Advice::Kind::Unknown:
-        lblShowMe->setText("Show me: no way found within its limits. Try again after a few moves.");
+        lblShowMe->setText("Show me: no way found within its limits.");
         break;
     }
     lblShowMe->show();
@@ -393,8 +408,7 @@ void frmGame::PollSearches()
     if (showMe_ && showMe_->Finished() && !QApplication::activeModalWidget()) {
         ShowMeFinished();
     } else if (showMe_) {
-        lblShowMe->setText(QString("Show me: looking for the shortest way from here... %L1 positions so far "
-                                   "(any key stops)")
+        lblShowMe->setText(QString("Show me: thinking... %L1 positions (any key stops)")
                                .arg(static_cast<qulonglong>(showMe_->StatesSoFar())));
     }
     if (deadEndCheck_ && deadEndCheck_->Finished()) {
