@@ -401,8 +401,10 @@ SolveOutcome Search::Run()
                 std::copy(loaded_.begin(), loaded_.end(), scratch_.begin());
                 for (const Game::LeanChange& change : rules_.LeanChanges) {
                     const int index = change.position - 1;
-                    SetNibble(scratch_, static_cast<std::size_t>(slotOf_[static_cast<std::size_t>(change.position)]),
-                              NibbleOf(game_.CodeAt(index), game_.FrozenAt(index)));
+                    const int slot = slotOf_[static_cast<std::size_t>(change.position)];
+                    if (slot < 0)
+                        continue; // walls and shafts never change
+                    SetNibble(scratch_, static_cast<std::size_t>(slot), NibbleOf(game_.CodeAt(index), game_.FrozenAt(index)));
                 }
                 SetNibble(scratch_, situationSlot_, Situation());
                 std::uint64_t* child = &children_[static_cast<std::size_t>(childCount) * storedWords_];
