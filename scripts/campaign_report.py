@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+"""Measures the shipped campaign with kelvory-cli and draws its difficulty chart.
+
+    campaign_report.py analyse TEXT...      solve level texts, print what each
+                                            shortest solution does
+    campaign_report.py rec TEXT...          write KvryNNNN.rec from the solver's keys
+    campaign_report.py report [--chart SVG] [--table MD]
+                                            the whole folder: verify --optimal,
+                                            the moves and mechanics of every
+                                            shortest solution, pairwise board
+                                            differences, per-skill medians
+
+The CLI is taken from --cli (default build/bin/kelvory-cli). Level texts are
+packed into a temporary folder, so the script works from the sources alone.
+"""
+import argparse
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+FOLDER = os.path.join(ROOT, "levels", "RivuRavu01")
+SKILLS = ["Beginner", "Intermediate", "Advanced", "Expert"]
+NAMES = {"d": "Windows", "e": "computer", "f": "pirate", "g": "diskette",
+         "h": "old diskette", "i": "worm", "j": "rival computer", "m": "mouse"}
+COLOURS = ["#3a9d4a", "#2f74c0", "#e08a1e", "#c0392b"]
+
+
+def run(cli, *args):
+    out = subprocess.run([cli, *args], capture_output=True, text=True)
+    return out.returncode, out.stdout
+
+
+def read_text(path):
+    info = {"path": path, "board": [], "answers": []}
+    lines = open(path, encoding="utf-8").read().splitlines()
+    in_board = False
+    for line in lines:
+        if line.startswith("board:"):
+            in_board = True
+            continue
+        if in_board and len(info["board"]) < 15:
+            info["board"].append(line)
+            continue
+        for key in ("title", "skill", "author", "hint"):
+            if line.startswith(key + ": "):
+                info[key] = line[len(key) + 2:]
+        m = re.match(r"question \d+: (.*)$", line)
+        if m and "//" in m.group(1):
+            answer = m.group(1).split("//", 1)[1]
+            if answer:
+                info["answers"].append(answer)
+    info["skill"] = int(info["skill"].split()[0])
+    info["number"] = int(re.search(r"Kvry(\d{4})", os.path.basename(path)).group(1))
+    return info
+
+
+def pack(cli, text, folder):
+    lev = os.path.join(folder, os.path.basename(text)[:-4] + ".lev")
+    code, out = run(cli, "pack", text, lev)
+    if code != 0:
+        raise SystemExit(f"pack failed for {text}: {out}")
+    return lev
+
+
+def counts(board, chars):
+    return sum(row.count(c) for row in board for c in chars)
+
+
+def classify(cli, lev, keys):
+    """Replays keys and names what each one did: pick-ups, drops, rides and the
+    rules that acted (freezing, installing, pirates, worms, mouse, false floors,
+    gates)."""
+    code, out = run(cli, "play", lev, "--keys", keys, "--trace",
+                    "--setting", "Passwords=JUMP PAST")
+    states = [json.loads(l) for l in out.splitlines() if '"event":"state"' in l]
+    picks = drops = rides = item_rides = 0
+    used = set()
+    for key, before, after in zip(keys, states, states[1:]):
+        b, a = before["board"], after["board"]
+        if key == "x":
+            if not before["carrying"] and after["carrying"]:
+                picks += 1
+                r, c = after["player"]
+                used.add("carries " + NAMES.get(a[r - 2][c - 1], a[r - 2][c - 1]))
+            elif before["carrying"] and not after["carrying"]:
+                drops += 1
+            elif counts(b, "m") and b != a and not after["carrying"]:
+                used.add("mouse runs")
+        if key == "n":
+            if before["player"][0] - after["player"][0] > 1:
+                rides += 1
+                used.add("Ivo rides")
+            elif before["carrying"] and not after["carrying"] and \
+                    before["player"] == after["player"]:
+                item_rides += 1
+                used.add("diskette rides")
+        if counts(a, "DE") > counts(b, "DE"):
+            used.add("freeze")
+        if after["counts"]["rivalComputers"] > before["counts"]["rivalComputers"]:
+            used.add("install")
+            if after["counts"]["rivalComputers"] - before["counts"]["rivalComputers"] > 1:
+                used.add("one diskette, two computers")
+        if counts(a, "f") < counts(b, "f"):
+            used.add("pirate copies")
+        if counts(a, "h") > counts(b, "h") and counts(a, "g") < counts(b, "g"):
+            used.add("worm spoils")
+        if counts(a, "n") < counts(b, "n"):
+            used.add("false floor breaks")
+        if len(after.get("gates", [])) < len(before.get("gates", [])):
+            used.add("gate")
+    won = states and states[-1]["levelState"] >= 2
+    return {"picks": picks, "drops": drops, "rides": rides + item_rides,
+            "ivo_rides": rides, "item_rides": item_rides,
+            "used": sorted(used), "won": bool(won)}
+
+
+def solve(cli, lev, seconds=120):
+    code, out = run(cli, "solve", lev, "--seconds", str(seconds))
+    return json.loads(out.strip().splitlines()[-1])
+
+
+def analyse(args):
+    with tempfile.TemporaryDirectory() as tmp:
+        for text in args.texts:
+            info = read_text(text)
+            lev = pack(args.cli, text, tmp)
+            s = solve(args.cli, lev)
+            line = f"{os.path.basename(text)} skill {info['skill']} {info.get('title')!r}: " \
+                   f"{s['result']} states {s['states']} {s['seconds']:.2f}s"
+            if s["result"] == "solved":
+                c = classify(args.cli, lev, s["keys"])
+                line += f" len {s['length']} p/d/r {c['picks']}/{c['drops']}/{c['rides']}" \
+                        f" uses {','.join(c['used'])}\n    {s['keys']}"
+            print(line, flush=True)
+
+
+def write_rec(args):
+    with tempfile.TemporaryDirectory() as tmp:
+        for text in args.texts:
+            info = read_text(text)
+            lev = pack(args.cli, text, tmp)
+            s = solve(args.cli, lev)
+            if s["result"] != "solved":
+                print(f"{text}: {s['result']}")
+                continue
+            rec = text[:-4] + ".rec"
+            with open(rec, "wb") as f:
+                f.write((info["title"] + "\r\n" + s["keys"] + "\r\n").encode("cp1252"))
+            print(f"{rec}: {s['length']} keys")
+
+
+def chart(rows, path):
+    """States explored per level, log scale, one bar per level coloured by skill."""
+    import math
+    w, h, left, bottom, top = 900, 360, 60, 40, 30
+    n = len(rows)
+    bar = (w - left - 20) / n
+    hi = math.ceil(math.log10(max(r["states"] for r in rows)))
+    lo = 2
+
+    def y(v):
+        v = max(math.log10(max(v, 1)), lo)
+        return top + (h - top - bottom) * (1 - (v - lo) / (hi - lo))
+
+    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+             f'font-family="sans-serif" font-size="11">',
+             f'<rect width="{w}" height="{h}" fill="white"/>',
+             f'<text x="{left}" y="18" font-size="13">States the solver explores per level '
+             f'(log scale), coloured by skill</text>']
+    for p in range(lo, hi + 1):
+        yy = y(10 ** p)
+        parts.append(f'<line x1="{left}" y1="{yy:.1f}" x2="{w - 20}" y2="{yy:.1f}" stroke="#ddd"/>')
+        parts.append(f'<text x="{left - 6}" y="{yy + 4:.1f}" text-anchor="end">1e{p}</text>')
+    for i, r in enumerate(rows):
+        x = left + i * bar
+        yy = y(r["states"])
+        parts.append(f'<rect x="{x + 1:.1f}" y="{yy:.1f}" width="{bar - 2:.1f}" '
+                     f'height="{h - bottom - yy:.1f}" fill="{COLOURS[r["skill"]]}">'
+                     f'<title>{r["number"]}: {r["states"]} states</title></rect>')
+        if r["number"] % 5 == 0 or r["number"] == 1:
+            parts.append(f'<text x="{x + bar / 2:.1f}" y="{h - bottom + 14}" '
+                         f'text-anchor="middle">{r["number"]}</text>')
+    for s in range(4):
+        group = [r["states"] for r in rows if r["skill"] == s]
+        if not group:
+            continue
+        xs = [left + i * bar for i, r in enumerate(rows) if r["skill"] == s]
+        med = statistics.median(group)
+        parts.append(f'<line x1="{xs[0]:.1f}" x2="{xs[-1] + bar:.1f}" y1="{y(med):.1f}" '
+                     f'y2="{y(med):.1f}" stroke="black" stroke-dasharray="4 3"/>')
+        parts.append(f'<rect x="{left + 10 + s * 150}" y="{h - 18}" width="10" height="10" '
+                     f'fill="{COLOURS[s]}"/><text x="{left + 24 + s * 150}" y="{h - 9}">'
+                     f'{SKILLS[s]} (median {int(med)})</text>')
+    parts.append("</svg>")
+    with open(path, "w") as f:
+        f.write("\n".join(parts) + "\n")
+
+
+def report(args):
+    texts = sorted(f for f in os.listdir(FOLDER) if re.match(r"Kvry\d{4}\.txt$", f))
+    infos = [read_text(os.path.join(FOLDER, t)) for t in texts]
+    rows, failures = [], []
+    with tempfile.TemporaryDirectory() as tmp:
+        for info in infos:
+            pack(args.cli, info["path"], tmp)
+            rec = info["path"][:-4] + ".rec"
+            if os.path.exists(rec):
+                with open(rec, "rb") as src, open(os.path.join(tmp, os.path.basename(rec)), "wb") as dst:
+                    dst.write(src.read())
+        code, out = run(args.cli, "verify", tmp, "--optimal")
+        measured = {}
+        for line in out.splitlines():
+            m = re.search(r"level (\d+) .*recording (\d+) keys, shortest (\d+), (\d+) states, "
+                          r"([\d.]+) s", line)
+            if m:
+                measured[int(m.group(1))] = [int(m.group(2)), int(m.group(3)),
+                                             int(m.group(4)), float(m.group(5))]
+            elif line.startswith(("FAIL", "fail")):
+                failures.append(line)
+        for info in infos:
+            n = info["number"]
+            if n not in measured:
+                failures.append(f"level {n}: not measured")
+                continue
+            lev = os.path.join(tmp, f"Kvry{n:04d}.lev")
+            s = solve(args.cli, lev)
+            c = classify(args.cli, lev, s["keys"])
+            rec_len, shortest, states, secs = measured[n]
+            rows.append({"number": n, "skill": info["skill"], "title": info["title"],
+                         "author": info.get("author"), "hint": info.get("hint", ""),
+                         "rec": rec_len, "shortest": shortest, "states": states,
+                         "seconds": secs, **c, "board": info["board"]})
+    print("| # | Skill | Title | Recording | Shortest | States | s | Pick-ups/drops/rides | Rules its shortest solution uses |")
+    print("|---|---|---|---|---|---|---|---|---|")
+    for r in rows:
+        print(f"| {r['number']} | {SKILLS[r['skill']]} | {r['title']} | {r['rec']} | {r['shortest']} | "
+              f"{r['states']} | {r['seconds']:.2f} | {r['picks']}/{r['drops']}/{r['rides']} | "
+              f"{', '.join(r['used'])} |")
+    print()
+    for s in range(4):
+        g = [r for r in rows if r["skill"] == s]
+        if g:
+            print(f"{SKILLS[s]}: {len(g)} levels, median states {statistics.median(x['states'] for x in g)}, "
+                  f"median pick-ups+drops+rides "
+                  f"{statistics.median(x['picks'] + x['drops'] + x['rides'] for x in g)}, "
+                  f"median shortest {statistics.median(x['shortest'] for x in g)}")
+    # Checks of the campaign's own rules.
+    numbers = [r["number"] for r in rows]
+    if numbers != list(range(1, len(rows) + 1)):
+        failures.append(f"levels are not numbered 1..{len(rows)} without gaps")
+    titles = [r["title"] for r in rows]
+    for t in set(titles):
+        if titles.count(t) > 1:
+            failures.append(f"title used twice: {t}")
+    for r in rows:
+        if r["rec"] > r["shortest"] * 1.1:
+            failures.append(f"level {r['number']}: recording {r['rec']} is more than 10 % over {r['shortest']}")
+        if r["author"] != "Kelvory Team" or not r["hint"]:
+            failures.append(f"level {r['number']}: author or hint")
+    for i, a in enumerate(rows):
+        for b in rows[i + 1:]:
+            d = sum(x != y for ra, rb in zip(a["board"], b["board"]) for x, y in zip(ra, rb))
+            if d < 30:
+                failures.append(f"levels {a['number']} and {b['number']} differ in {d} cells")
+    if args.chart:
+        chart(rows, args.chart)
+    for f in failures:
+        print("PROBLEM:", f)
+    return 1 if failures else 0
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--cli", default=os.path.join(ROOT, "build", "bin", "kelvory-cli"))
+    sub = p.add_subparsers(dest="command", required=True)
+    a = sub.add_parser("analyse")
+    a.add_argument("texts", nargs="+")
+    r = sub.add_parser("rec")
+    r.add_argument("texts", nargs="+")
+    rep = sub.add_parser("report")
+    rep.add_argument("--chart")
+    args = p.parse_args()
+    if args.command == "analyse":
+        analyse(args)
+    elif args.command == "rec":
+        write_rec(args)
+    else:
+        sys.exit(report(args))
+
+
+if __name__ == "__main__":
+    main()
