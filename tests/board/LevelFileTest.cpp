@@ -905,8 +905,9 @@ TEST(ShippedLevels, ReadAsPlayableLevels)
         for (const std::string& row : picture)
             all += row;
         EXPECT_EQ(std::count(all.begin(), all.end(), '@'), 1);
-        for (char needed : {'d', 'e', 'g'})
-            EXPECT_NE(all.find(needed), std::string::npos) << needed;
+        // Windows and a computer may start frozen together (D, E).
+        for (std::string needed : {"dD", "eE", "g"})
+            EXPECT_NE(all.find_first_of(needed), std::string::npos) << needed;
         EXPECT_EQ(picture.front(), std::string(20, 'b'));
         EXPECT_EQ(picture.back(), std::string(20, 'b'));
         for (const std::string& row : picture)
