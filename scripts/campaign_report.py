@@ -157,11 +157,11 @@ def write_rec(args):
 def chart(rows, path):
     """States explored per level, log scale, one bar per level coloured by skill."""
     import math
-    w, h, left, bottom, top = 900, 360, 60, 40, 30
+    w, h, left, bottom, top = 960, 360, 60, 40, 30
     n = len(rows)
     bar = (w - left - 20) / n
     hi = math.ceil(math.log10(max(r["states"] for r in rows)))
-    lo = 2
+    lo = 1
 
     def y(v):
         v = max(math.log10(max(v, 1)), lo)
@@ -193,8 +193,8 @@ def chart(rows, path):
         med = statistics.median(group)
         parts.append(f'<line x1="{xs[0]:.1f}" x2="{xs[-1] + bar:.1f}" y1="{y(med):.1f}" '
                      f'y2="{y(med):.1f}" stroke="black" stroke-dasharray="4 3"/>')
-        parts.append(f'<rect x="{left + 10 + s * 150}" y="{h - 18}" width="10" height="10" '
-                     f'fill="{COLOURS[s]}"/><text x="{left + 24 + s * 150}" y="{h - 9}">'
+        parts.append(f'<rect x="{left + 10 + s * 215}" y="{h - 18}" width="10" height="10" '
+                     f'fill="{COLOURS[s]}"/><text x="{left + 24 + s * 215}" y="{h - 9}">'
                      f'{SKILLS[s]} (median {int(med)})</text>')
     parts.append("</svg>")
     with open(path, "w") as f:
