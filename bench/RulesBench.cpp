@@ -191,7 +191,7 @@ void SolveLevel(benchmark::State& state)
     state.counters["states_per_second"] =
         benchmark::Counter(static_cast<double>(outcome.states), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(SolveLevel)->DenseRange(1, 30)->Unit(benchmark::kMillisecond);
+// Registered in main for every level of the shipped folder.
 
 // Prints the usual table, then each figure as a multiple of the board copy.
 // The figures come from what the table reports: the median of the
@@ -261,6 +261,13 @@ private:
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    for (int number = 1; number <= 9999; ++number) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Kvry%04d.lev", number);
+        if (!std::filesystem::exists(std::filesystem::path(KELVORY_PROGRAM_DIR) / "RivuRavu01" / name))
+            break;
+        benchmark::RegisterBenchmark("SolveLevel", SolveLevel)->Arg(number)->Unit(benchmark::kMillisecond);
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
