@@ -50,6 +50,7 @@ const char* ButtonsName(MessageButtons buttons)
     case MessageButtons::Ok: return "ok";
     case MessageButtons::YesNo: return "yesno";
     case MessageButtons::RetryCancel: return "retrycancel";
+    case MessageButtons::YesNoCancel: return "yesnocancel";
     }
     return "ok";
 }

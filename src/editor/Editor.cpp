@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "board/LevelFile.h"
+#include "board/SafeFile.h"
+#include "editor/TestPlay.h"
+#include "game/RecordingFile.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 
@@ -49,6 +52,20 @@ std::string EditorCaption(const std::string& title)
     return EditorCaption() + " - " + title;
 }
 
+template <class Edit>
+void Editor::Recorded(Edit&& edit)
+{
+    const EditorSnapshot before = TakeEditorSnapshot(gs_, window_);
+    edit();
+    history_.Record(before, TakeEditorSnapshot(gs_, window_));
+}
+
+void Editor::ShowCaption(bool withTitle)
+{
+    captionShowsTitle_ = withTitle;
+    view_.SetCaption(withTitle ? EditorCaption(gs_.LevelTitle) : EditorCaption());
+}
+
 Editor::Editor(GameState& gs, EditorView& view) : gs_(gs), view_(view), window_(BoardKind::Editor)
 {
     // The level folder and the help's first page follow the run mode.
@@ -80,7 +97,7 @@ void Editor::SelectItem(int index)
 
 void Editor::ResetEditor()
 {
-    view_.SetCaption(EditorCaption());
+    ShowCaption(false);
     ClearLevelInfo(gs_);
     SelectItem(IndexOpenSpace);
 }
@@ -90,18 +107,21 @@ void Editor::ClickBoard(int shift, double x, double y)
     int row = 0, column = 0;
     if (!EditorCellAt(x, y, row, column))
         return;
-    Cell& cell = window_.At(row, column);
-    if (gs_.CurrentItem == IndexPasswordGate) {
-        // Only a gate has a question and answer to edit again.
-        gs_.GateText = cell.Tag == CodePasswordGate ? cell.ToolTipText : std::string();
+    // The paint and the gate's question are one step.
+    Recorded([&] {
+        Cell& cell = window_.At(row, column);
+        if (gs_.CurrentItem == IndexPasswordGate) {
+            // Only a gate has a question and answer to edit again.
+            gs_.GateText = cell.Tag == CodePasswordGate ? cell.ToolTipText : std::string();
+            PaintAt(shift, row, column);
+            view_.EditGateText();
+            cell.ToolTipText = gs_.GateText;
+            return;
+        }
+        if (cell.Tag == CodePasswordGate)
+            cell.ToolTipText.clear();
         PaintAt(shift, row, column);
-        view_.EditGateText();
-        cell.ToolTipText = gs_.GateText;
-        return;
-    }
-    if (cell.Tag == CodePasswordGate)
-        cell.ToolTipText.clear();
-    PaintAt(shift, row, column);
+    });
 }
 
 void Editor::PaintAt(int shift, int row, int column)
@@ -147,6 +167,11 @@ void Editor::New()
 {
     if (!Ask(gs_, ClearQuestion, MessageIcon::Question))
         return;
+    Recorded([this] { Clear(); });
+}
+
+void Editor::Clear()
+{
     const Cell& openSpace = window_.Prototype(IndexOpenSpace);
     for (int row = 1; row <= BoardRows; ++row)
         for (int column = 1; column <= BoardColumns; ++column) {
@@ -163,6 +188,11 @@ void Editor::New()
 }
 
 void Editor::Shift(ShiftDirection direction)
+{
+    Recorded([this, direction] { ShiftBoard(direction); });
+}
+
+void Editor::ShiftBoard(ShiftDirection direction)
 {
     // Open space coming in at the edge carries no text: a gate painted there
     // later must start with empty fields.
@@ -235,7 +265,13 @@ bool Editor::Load()
     gs_.LevelNumber = static_cast<std::int16_t>(LevelNumberOfFileName(chosen));
     ReadLevelFile(gs_, window_);
     ApplyGridIfOn(gs_, window_);
-    view_.SetCaption(EditorCaption(gs_.LevelTitle));
+    // A level read starts a fresh history; the old check's answer belongs
+    // to another board.
+    if (!gs_.LevelStateLine.empty()) {
+        history_.Clear();
+        solution_.clear();
+    }
+    ShowCaption(true);
     return true;
 }
 
@@ -243,20 +279,30 @@ void Editor::Save()
 {
     if (ValidateBoard()) {
         gs_.InfoDialogMode = 1;
-        // Changes count as saved only once they are in the file: a declined
-        // overwrite or a failed write keeps the Quit question.
-        if (view_.ShowLevelInfo() && WriteLevelFile(gs_, window_, ".lev", "ne", false))
-            gs_.LevelModified = false;
+        bool written = false;
+        // The texts typed into the dialog are an edit, kept even when the
+        // write does not happen.
+        Recorded([&] {
+            // Changes count as saved only once they are in the file: a
+            // declined overwrite or a failed write keeps the Quit question.
+            written = view_.ShowLevelInfo() && WriteLevelFile(gs_, window_, ".lev", "ne", false);
+            if (written)
+                gs_.LevelModified = false;
+        });
+        if (written) {
+            history_.Clear();
+            OfferRecording();
+        }
     }
     if (gs_.PlayerRow > 0)
-        view_.SetCaption(EditorCaption(gs_.LevelTitle));
+        ShowCaption(true);
 }
 
 void Editor::Info()
 {
     gs_.InfoDialogMode = 0;
-    view_.ShowLevelInfo();
-    view_.SetCaption(EditorCaption(gs_.LevelTitle));
+    Recorded([this] { view_.ShowLevelInfo(); });
+    ShowCaption(true);
 }
 
 void Editor::Help()
@@ -268,7 +314,73 @@ void Editor::Quit()
 {
     if (gs_.LevelModified && !Ask(gs_, QuitQuestion, MessageIcon::Exclamation))
         return;
+    quitConfirmed_ = true;
     view_.CloseWindow();
+}
+
+bool Editor::MayClose()
+{
+    if (quitConfirmed_ || !gs_.LevelModified)
+        return true;
+    // Without a platform nobody can answer: the work is kept.
+    const MessageAnswer answer =
+        gs_.platform ? gs_.platform->MessageBox(CloseQuestion, EditorBoxCaption, MessageIcon::Exclamation,
+                                                MessageButtons::YesNoCancel)
+                     : MessageAnswer::Cancel;
+    switch (answer) {
+    case MessageAnswer::Yes:
+        Save();
+        return !gs_.LevelModified;
+    case MessageAnswer::No: return true;
+    default: return false;
+    }
+}
+
+void Editor::Undo()
+{
+    if (!history_.Undo(gs_, window_)) {
+        Beep(gs_);
+        return;
+    }
+    ShowCaption(captionShowsTitle_);
+}
+
+void Editor::Redo()
+{
+    if (!history_.Redo(gs_, window_)) {
+        Beep(gs_);
+        return;
+    }
+    ShowCaption(captionShowsTitle_);
+}
+
+bool Editor::EditedLevelForPlay(LevelFileContent& level)
+{
+    if (!ValidateBoard())
+        return false;
+    level = EditedLevel(gs_, window_);
+    return true;
+}
+
+void Editor::KeepSolution(const std::string& keys)
+{
+    solution_ = keys;
+    solutionStart_ = LevelStartPosition(gs_, EditedLevel(gs_, window_));
+}
+
+void Editor::OfferRecording()
+{
+    if (solution_.empty())
+        return;
+    // Only a solution of the board just saved: an edit since the check makes
+    // it a solution of another level.
+    if (!SamePosition(solutionStart_, LevelStartPosition(gs_, EditedLevel(gs_, window_))))
+        return;
+    if (!Ask(gs_, RecordingQuestion, MessageIcon::Question))
+        return;
+    const std::string name = LevelFileNameFor(gs_.LevelNumber, ".rec");
+    if (!ReplaceFileSafely(LevelFolderPath(gs_) + name, RecordingFileBytes(gs_.LevelTitle, solution_)))
+        ShowMessage(gs_, "The file " + name + " could not be written.");
 }
 
 } // namespace kelvory

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "board/BoardWindow.h"
+#include "board/LevelFileFormat.h"
+#include "editor/EditHistory.h"
 #include "editor/EditorView.h"
+#include "solver/Position.h"
 
 namespace kelvory {
 
@@ -34,6 +37,10 @@ inline const char* const ClearQuestion = "Are you sure you want to clear the pla
 inline const char* const LoadQuestion =
     "Are you sure you want to load a new level\rwithout saving changes to the current level?";
 inline const char* const QuitQuestion = "Are you sure you want to quit without saving changes?";
+inline const char* const CloseQuestion =
+    "Do you want to save the changes to this level before closing the editor?";
+inline const char* const RecordingQuestion =
+    "Save the solution found by the last check as this level's recording?";
 inline const char* const TechnicianMessage = "You must have 1 (and only 1) computer technician on the board.";
 
 class Editor {
@@ -68,10 +75,42 @@ public:
     // The window is going away (Quit or its close box).
     void Unload();
 
+    // The window is asked to close. True at once after Quit's question or
+    // without unsaved changes; otherwise the author chooses: save (as Save
+    // does; the window stays when nothing was saved), discard, or cancel.
+    bool MayClose();
+
+    // Undo and redo of the edits; a beep when there is nothing to take.
+    void Undo();
+    void Redo();
+    const EditHistory& History() const { return history_; }
+
+    // Test-play and the check: the level being edited as its file would
+    // hold it. False (with the board check's message) when the board has not
+    // exactly one technician.
+    bool EditedLevelForPlay(LevelFileContent& level);
+    // The check found keys that solve the board as it is now: a later save
+    // of this same board offers them as the level's recording.
+    void KeepSolution(const std::string& keys);
+    const std::string& KeptSolution() const { return solution_; }
+
 private:
+    // Runs an edit as one step of the history.
+    template <class Edit>
+    void Recorded(Edit&& edit);
+    void ShowCaption(bool withTitle);
+    void Clear();
+    void ShiftBoard(ShiftDirection direction);
+    void OfferRecording();
+
     GameState& gs_;
     EditorView& view_;
     BoardWindow window_;
+    EditHistory history_;
+    bool captionShowsTitle_ = false;
+    bool quitConfirmed_ = false;
+    std::string solution_;
+    Position solutionStart_;
 };
 
 } // namespace kelvory

@@ -85,6 +85,18 @@ void Game::KeyPress(int charCode)
     const char key = static_cast<char>(std::tolower(charCode & 0xFF));
     if (gs_.PlaybackPos != 0 && key != ' ')
         return;
+    if (memoryLevel_) {
+        switch (key) {
+        case 'l':
+        case 'n':
+        case 'p':
+        case 's':
+        case 'e':
+        case 'c': Beep(gs_); return;
+        case 'k': PlaySolution(); return;
+        default: break;
+        }
+    }
     switch (key) {
     case 'l': LoadChosenLevel(); break;
     case 'q': QuitGame(); break;

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/BoardWindow.h"
+#include "board/LevelFileFormat.h"
 #include "game/GameView.h"
 #include "shell/GameState.h"
 
@@ -103,6 +105,15 @@ public:
     void LoadChosenLevel();
     void QuitGame();
     void ShowFirstLevelGuide();
+
+    // Test-play: plays a level held in memory instead of a file. Restart
+    // starts it again from that content; the commands that read or write
+    // level files, saved games, recordings or settings beep and do nothing;
+    // a completed level stays on the board; Q closes the window. With a
+    // solution, K (and then the space bar) plays it key by key, as playback
+    // plays a recording. False when the level has no board.
+    bool PlayLevel(const LevelFileContent& level, const std::string& solution = {});
+    bool PlayingFromMemory() const { return memoryLevel_.has_value(); }
 
     // Saved games.
     std::string SavedStateLine() const;
@@ -205,6 +216,10 @@ private:
     std::uint32_t leanTurn_ = 0;
     std::string StateSnapshot() const;
     bool LoadFileAndStart();
+    void StartMemoryLevel();
+    void PlaySolution();
+    std::optional<LevelFileContent> memoryLevel_;
+    std::string memorySolution_;
 
     GameState& gs_;
     GameView& view_;

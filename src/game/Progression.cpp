@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "board/ItemCatalogue.h"
+#include "board/LevelFile.h"
 #include "board/LevelFileFormat.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
@@ -200,6 +201,10 @@ void Game::RestartLevel()
 {
     if (gs_.RecordingOn)
         gs_.KeystrokeBuffer.clear();
+    if (memoryLevel_) {
+        StartMemoryLevel();
+        return;
+    }
     gs_.LevelFileName = LevelFileNameFor(gs_.LevelNumber, ".lev");
     LoadLevelIntoWindow();
     // The level start runs even when the reload failed.
@@ -226,7 +231,9 @@ void Game::LoadChosenLevel()
 
 void Game::QuitGame()
 {
-    WriteSetting(gs_, gs_.SettingsSection, "LastCompleted", std::to_string(gs_.LevelNumber));
+    // A test-play is no level of the game to resume at.
+    if (!memoryLevel_)
+        WriteSetting(gs_, gs_.SettingsSection, "LastCompleted", std::to_string(gs_.LevelNumber));
     view_.CloseWindow();
     Unload();
 }
@@ -241,6 +248,61 @@ void Game::ShowFirstLevelGuide()
                 "You are Ivo, the computer technician in the top-left corner.\r"
                 "Just use the left and right arrow keys to start moving!\r"
                 "You will receive lots of messages along the way to help you.");
+}
+
+bool Game::PlayLevel(const LevelFileContent& level, const std::string& solution)
+{
+    if (level.codeLine.empty())
+        return false;
+    memoryLevel_ = level;
+    memorySolution_ = solution;
+    StayOnCompletedLevel = true;
+    StartMemoryLevel();
+    return true;
+}
+
+void Game::StartMemoryLevel()
+{
+    const LevelFileContent& level = *memoryLevel_;
+    gs_.SkillLevel = static_cast<std::int16_t>(level.skill);
+    gs_.LevelTitle = level.title;
+    gs_.LevelAuthor = level.author;
+    gs_.LevelHint = level.hint;
+    gs_.LevelStateLine = level.stateLine.empty() ? "ne" : level.stateLine;
+    gs_.QandACount = static_cast<std::int16_t>(level.qandaCount);
+    for (int i = 1; i <= level.qandaCount && i <= MaxQandA; ++i)
+        gs_.QandA[static_cast<std::size_t>(i)] = level.qanda[static_cast<std::size_t>(i)];
+    gs_.PlaybackPos = 0;
+    gs_.PlaybackActive = false;
+    view_.ShowRecordingMarks(gs_.RecordingOn, false);
+    view_.ShowPlayerPicture(false);
+    BuildBoard(gs_, window_, level.codeLine, level.flagLine, level.gateLine);
+    view_.ShowPlayerPicture(true);
+    gs_.LevelModified = false;
+    view_.SetCaption("Test-play: " + (level.title.empty() ? std::string("a level without title") : level.title) +
+                     "  (Q returns to the editor)");
+    ResetTurnState();
+    StartLevel();
+    CheckLevelStatus(true);
+    gs_.LevelTouched = false;
+}
+
+void Game::PlaySolution()
+{
+    if (memorySolution_.empty()) {
+        Beep(gs_);
+        return;
+    }
+    // The solution plays from the level's start, as a recording does.
+    if (gs_.LevelTouched || LevelState != LevelStatus::Playing)
+        StartMemoryLevel();
+    gs_.PlaybackActive = true;
+    gs_.PlaybackKeys = memorySolution_;
+    gs_.PlaybackPos = 1;
+    view_.ShowRecordingMarks(false, true);
+    ShowMessage(gs_, "You are now in playback mode. Just keep hitting\r"
+                     "the space bar to play the next recorded keystroke.\r"
+                     "Hit any other key to exit playback mode.");
 }
 
 } // namespace kelvory

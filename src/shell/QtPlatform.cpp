@@ -62,6 +62,11 @@ MessageAnswer QtPlatform::MessageBox(const std::string& text, const std::string&
         box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Retry);
         break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Yes: return MessageAnswer::Yes;
@@ -73,7 +78,7 @@ MessageAnswer QtPlatform::MessageBox(const std::string& text, const std::string&
     // Closing the box with its title bar button: the answer that does nothing.
     if (buttons == MessageButtons::YesNo)
         return MessageAnswer::No;
-    if (buttons == MessageButtons::RetryCancel)
+    if (buttons == MessageButtons::RetryCancel || buttons == MessageButtons::YesNoCancel)
         return MessageAnswer::Cancel;
     return MessageAnswer::Ok;
 }

@@ -25,7 +25,7 @@ MessageAnswer ScriptedPlatform::MessageBox(const std::string& text, const std::s
                                            MessageIcon icon, MessageButtons buttons)
 {
     MessageAnswer answer = MessageAnswer::Ok;
-    if (buttons == MessageButtons::YesNo)
+    if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel)
         answer = answerYes ? MessageAnswer::Yes : MessageAnswer::No;
     else if (buttons == MessageButtons::RetryCancel)
         answer = MessageAnswer::Cancel;

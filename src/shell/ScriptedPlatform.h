@@ -25,7 +25,7 @@ class ScriptedPlatform : public Platform {
 public:
     // Answers typed into input boxes, in order; once used up, boxes are cancelled.
     std::deque<std::string> inputAnswers;
-    // Yes/No questions are answered Yes unless this is false.
+    // Yes/No (and Yes/No/Cancel) questions are answered Yes unless this is false.
     bool answerYes = true;
     // Answers for Yes/No and Retry/Cancel boxes, in order, before the rules
     // above and below apply.

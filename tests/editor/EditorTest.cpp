@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -11,6 +13,9 @@
 #include "editor/Editor.h"
 #include "editor/GateText.h"
 #include "editor/ScriptedEditorView.h"
+#include "editor/TestPlay.h"
+#include "game/RecordingFile.h"
+#include "solver/Solver.h"
 #include "shell/Helpers.h"
 #include "support/GameSession.h"
 #include "support/TestBoard.h"
@@ -632,6 +637,360 @@ TEST_F(EditorTest, SavedLevelPlaysInTheGame)
     game.Press({test::Right, test::Right});
     EXPECT_EQ(game.gs().PlayerCol, 4);
     EXPECT_EQ(game.game.Window().At(13, 4).Tag, 'g');
+}
+
+// Every edit can be taken back and done again, one step per command.
+TEST_F(EditorTest, UndoAndRedoTakeBackEachEditAsOneStep)
+{
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+    } cases[] = {
+        {"paint", [this] { Paint(Wall, 3, 3); }},
+        {"rectangle fill over the gate",
+         [this] {
+             editor->SelectItem(Wall);
+             Click(6, 9, ShiftKey); // the gate painted last is the anchor
+         }},
+        {"technician moved", [this] { Paint(Technician, 9, 9); }},
+        {"shift", [this] { editor->Shift(ShiftDirection::Up); }},
+        {"clear",
+         [this] {
+             platform.messageAnswers = {MessageAnswer::Yes};
+             editor->New();
+         }},
+        {"texts",
+         [this] {
+             view.infoAnswers = {[](LevelInfoForm& form) {
+                 form.title = "Renamed";
+                 form.hint = "Look up.";
+                 form.skill = 3;
+             }};
+             editor->Info();
+         }},
+        {"gate question",
+         [this] {
+             view.gateAnswers = {GateFields{"Again?", "yes"}};
+             Paint(Gate, 4, 7);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.messageAnswers = {MessageAnswer::Yes};
+        editor->New();
+        Paint(Technician, 1, 1);
+        view.gateAnswers = {GateFields{"Who?", "me"}};
+        Paint(Gate, 4, 7);
+        gs.LevelTitle = "Drawn";
+        const EditorSnapshot before = TakeEditorSnapshot(gs, editor->Window());
+        const std::size_t steps = editor->History().UndoSteps();
+
+        c.edit();
+        const EditorSnapshot after = TakeEditorSnapshot(gs, editor->Window());
+        ASSERT_EQ(editor->History().UndoSteps(), steps + 1) << "one step per edit";
+
+        editor->Undo();
+        EditorSnapshot now = TakeEditorSnapshot(gs, editor->Window());
+        for (int i = 0; i < BoardCells; ++i) {
+            EXPECT_EQ(now.cells[i].Tag, before.cells[i].Tag) << "cell " << i + 1;
+            EXPECT_EQ(now.cells[i].ToolTipText, before.cells[i].ToolTipText) << "cell " << i + 1;
+            EXPECT_EQ(now.cells[i].ForeColor, before.cells[i].ForeColor) << "cell " << i + 1;
+        }
+        EXPECT_EQ(now.fields.title, before.fields.title);
+        EXPECT_EQ(now.fields.hint, before.fields.hint);
+        EXPECT_EQ(now.fields.skill, before.fields.skill);
+        EXPECT_EQ(gs.PlayerRow, before.fields.playerRow);
+        EXPECT_EQ(gs.PlayerCol, before.fields.playerCol);
+        EXPECT_EQ(gs.LevelModified, before.fields.modified);
+
+        editor->Redo();
+        now = TakeEditorSnapshot(gs, editor->Window());
+        for (int i = 0; i < BoardCells; ++i)
+            EXPECT_EQ(now.cells[i].Tag, after.cells[i].Tag) << "cell " << i + 1;
+        EXPECT_EQ(now.fields.title, after.fields.title);
+        EXPECT_EQ(gs.PlayerRow, after.fields.playerRow);
+        EXPECT_EQ(gs.LevelModified, after.fields.modified);
+    }
+}
+
+TEST_F(EditorTest, HistoryHasNoLimitLosesRedoOnANewEditAndStartsAfreshOnLoadAndSave)
+{
+    // Many strokes, all taken back to the empty field.
+    for (int i = 0; i < 200; ++i)
+        Paint(i % 2 ? Wall : 4, i / 20 + 1, i % 20 + 1);
+    for (int i = 0; i < 200; ++i)
+        editor->Undo();
+    EXPECT_EQ(Picture(), std::string(300, '.'));
+    EXPECT_FALSE(gs.LevelModified) << "back where the level started";
+    platform.events.clear();
+    editor->Undo();
+    EXPECT_EQ(platform.Count(PlatformEvent::Kind::Beep), 1) << "nothing left to undo";
+
+    // A new edit after an undo: the undone step cannot come back.
+    editor->Redo();
+    editor->Redo();
+    editor->Undo();
+    Paint(Technician, 14, 2);
+    EXPECT_EQ(editor->History().RedoSteps(), 0u);
+    platform.events.clear();
+    editor->Redo();
+    EXPECT_EQ(platform.Count(PlatformEvent::Kind::Beep), 1);
+    EXPECT_EQ(Code(1, 2), 'a');
+    EXPECT_EQ(Code(1, 1), 'd');
+
+    // Saving starts a fresh history: the saved level cannot be undone into
+    // the one before.
+    view.infoAnswers = {[](LevelInfoForm& form) { form.title = "Kept"; }};
+    editor->Save();
+    ASSERT_FALSE(gs.LevelModified);
+    EXPECT_EQ(editor->History().UndoSteps(), 0u);
+    Paint(Wall, 3, 3);
+    editor->Undo();
+    EXPECT_EQ(Code(3, 3), 'a');
+    EXPECT_FALSE(gs.LevelModified) << "undone back to the saved level";
+
+    // So does loading one.
+    Paint(Wall, 5, 5);
+    platform.messageAnswers = {MessageAnswer::Yes};
+    view.levelChoices = {"Kvry0001.lev"};
+    ASSERT_TRUE(editor->Load());
+    EXPECT_EQ(editor->History().UndoSteps(), 0u);
+    EXPECT_EQ(editor->History().RedoSteps(), 0u);
+}
+
+// Closing the window by any means but Quit asks to save, discard or cancel.
+TEST_F(EditorTest, ClosingWithUnsavedChangesAsksToSaveDiscardOrCancel)
+{
+    const struct {
+        const char* name;
+        bool modified;
+        std::optional<MessageAnswer> answer; // none: no question expected
+        bool saveInDialog;
+        bool closes;
+        bool written;
+    } cases[] = {
+        {"nothing to save", false, std::nullopt, false, true, false},
+        {"discard", true, MessageAnswer::No, false, true, false},
+        {"cancel", true, MessageAnswer::Cancel, false, false, false},
+        {"save", true, MessageAnswer::Yes, true, true, true},
+        {"save, then cancel in the dialog", true, MessageAnswer::Yes, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(LevelPath(1));
+        editor = std::make_unique<Editor>(gs, view);
+        if (c.modified)
+            Paint(Technician, 14, 2);
+        platform.events.clear();
+        if (c.answer)
+            platform.messageAnswers = {*c.answer};
+        if (c.saveInDialog)
+            view.infoAnswers = {[](LevelInfoForm& form) { form.number = 1; }};
+        else
+            view.infoAnswers = {std::nullopt};
+        EXPECT_EQ(editor->MayClose(), c.closes);
+        if (c.answer) {
+            ASSERT_GE(Messages(), 1);
+            EXPECT_EQ(platform.events[0].text, CloseQuestion);
+            EXPECT_EQ(platform.events[0].buttons, MessageButtons::YesNoCancel);
+            EXPECT_EQ(platform.events[0].caption, "Kelvory Editor");
+        } else {
+            EXPECT_EQ(Messages(), 0);
+        }
+        EXPECT_EQ(fs::exists(LevelPath(1)), c.written);
+        EXPECT_EQ(gs.LevelModified, c.modified && !c.written) << "discarding leaves the mark to the next level";
+    }
+
+    // After Quit's own question the window closes without a second one.
+    platform.messageAnswers = {MessageAnswer::Yes};
+    view.closed = false;
+    platform.events.clear();
+    editor->Quit();
+    EXPECT_TRUE(view.closed);
+    EXPECT_TRUE(editor->MayClose());
+    EXPECT_EQ(Messages(), 1);
+    EXPECT_EQ(platform.events[0].text, QuitQuestion);
+}
+
+// A level drawn in the editor for test-play: floor, technician, a diskette
+// beside him, a copy of Windows on a computer further on and a gate.
+class TestPlayTest : public EditorTest {
+protected:
+    void DrawPlayable()
+    {
+        Paint(Wall, 15, 1);
+        Click(15, 20, ShiftKey);
+        Paint(Technician, 14, 2);
+        Paint(7, 14, 3);
+        Paint(5, 14, 6);
+        Paint(4, 13, 6);
+        view.gateAnswers = {GateFields{"Open?", "sesame"}};
+        Paint(Gate, 10, 10);
+        gs.LevelTitle = "Trial";
+        gs.LevelAuthor = "Tess";
+        gs.LevelHint = "Carry it.";
+    }
+};
+
+// Test-play runs on a state of its own: every key, restart included, leaves
+// the editor's board, texts and unsaved mark as they were and writes nothing.
+TEST_F(TestPlayTest, PlaysTheBoardFromMemoryAndLeavesTheEditorAsItWas)
+{
+    DrawPlayable();
+    const EditorSnapshot editing = TakeEditorSnapshot(gs, editor->Window());
+    ASSERT_TRUE(gs.LevelModified);
+
+    LevelFileContent level;
+    ASSERT_TRUE(editor->EditedLevelForPlay(level));
+    GameState play = TestPlayState(gs);
+    ScriptedGameView gameView(play, &platform);
+    Game game(play, gameView);
+    ASSERT_TRUE(game.PlayLevel(level));
+    EXPECT_EQ(gameView.caption, "Test-play: Trial  (Q returns to the editor)");
+    EXPECT_EQ(play.PlayerRow, 14);
+    EXPECT_TRUE(IsFrozen(play, game.Window().At(13, 6))) << "the level start ran";
+    EXPECT_EQ(game.Window().At(10, 10).ToolTipText, "Open?//sesame");
+    const std::string start = BoardPicture(play, game.Window());
+
+    game.KeyDown(test::X, 0);
+    game.KeyDown(test::Right, 0);
+    EXPECT_EQ(play.PlayerCol, 3);
+    game.KeyPress('u');
+    EXPECT_EQ(play.PlayerCol, 2) << "undo works in test-play";
+    game.KeyDown(test::Right, 0);
+    game.KeyPress('r');
+    EXPECT_EQ(BoardPicture(play, game.Window()), start) << "restart starts the level held in memory";
+    EXPECT_EQ(game.Moves, 0);
+
+    // Commands that would read or write files, or move to other levels, beep.
+    for (const char key : {'s', 'e', 'l', 'n', 'p', 'c', 'k'}) {
+        platform.events.clear();
+        game.KeyPress(key);
+        EXPECT_EQ(platform.Count(PlatformEvent::Kind::Beep), 1) << key;
+        EXPECT_EQ(BoardPicture(play, game.Window()), start) << key;
+    }
+    game.KeyPress('q');
+    EXPECT_TRUE(gameView.closed);
+    EXPECT_EQ(settings.Read("Kelvory", "Tarvenix", "LastCompleted"), "") << "no level to resume at";
+    EXPECT_TRUE(fs::is_empty(folder.Path() / "Levels")) << "no level file, saved game or recording";
+
+    const EditorSnapshot now = TakeEditorSnapshot(gs, editor->Window());
+    for (int i = 0; i < BoardCells; ++i) {
+        EXPECT_EQ(now.cells[i].Tag, editing.cells[i].Tag) << "cell " << i + 1;
+        EXPECT_EQ(now.cells[i].ForeColor, editing.cells[i].ForeColor) << "cell " << i + 1;
+        EXPECT_EQ(now.cells[i].ToolTipText, editing.cells[i].ToolTipText) << "cell " << i + 1;
+    }
+    EXPECT_EQ(gs.LevelTitle, "Trial");
+    EXPECT_EQ(gs.LevelHint, "Carry it.");
+    EXPECT_EQ(gs.PlayerRow, 14);
+    EXPECT_EQ(gs.PlayerCol, 2);
+    EXPECT_TRUE(gs.LevelModified);
+    EXPECT_EQ(gs.RunMode, RunModeEditor);
+    EXPECT_EQ(gs.EditorWindow, &editor->Window());
+}
+
+TEST_F(TestPlayTest, ABoardWithoutOneTechnicianIsNotPlayed)
+{
+    Paint(Wall, 15, 1);
+    LevelFileContent level;
+    platform.events.clear();
+    EXPECT_FALSE(editor->EditedLevelForPlay(level));
+    ASSERT_EQ(Messages(), 1);
+    EXPECT_EQ(platform.events[0].text, TechnicianMessage);
+}
+
+// The check searches the level from where the game would start it; its
+// solution plays in test-play and is offered as the recording at the save.
+TEST_F(TestPlayTest, CheckSolvesFromTheLevelStartAndItsSolutionBecomesTheRecording)
+{
+    DrawPlayable();
+    LevelFileContent level;
+    ASSERT_TRUE(editor->EditedLevelForPlay(level));
+    SolveLimits limits;
+    limits.maxStates = 1'000'000;
+    limits.seconds = 20;
+    const SolveOutcome outcome = Solve(LevelStartPosition(gs, level), limits);
+    ASSERT_EQ(outcome.result, SolveResult::Solved);
+    ASSERT_FALSE(outcome.keys.empty());
+    EXPECT_EQ(SolvableReport(outcome, limits), "Solvable: the shortest solution takes " +
+                                                    std::to_string(outcome.keys.size()) + " moves (" +
+                                                    std::to_string(outcome.states) + " positions explored).");
+
+    // Played as playback plays: K, then the space bar key by key.
+    GameState play = TestPlayState(gs);
+    ScriptedGameView gameView(play, &platform);
+    Game game(play, gameView);
+    ASSERT_TRUE(game.PlayLevel(level, outcome.keys));
+    game.KeyDown(test::Right, 0);
+    game.KeyPress('k');
+    EXPECT_EQ(game.Moves, 0) << "the solution plays from the start";
+    EXPECT_TRUE(gameView.playbackMark);
+    for (std::size_t i = 0; i < outcome.keys.size(); ++i)
+        game.KeyPress(' ');
+    EXPECT_EQ(game.LevelState, LevelStatus::Completed);
+    EXPECT_EQ(gameView.congratulations, 1);
+    EXPECT_EQ(play.LevelTitle, "Trial") << "a completed test-play stays on its level";
+
+    // Saved with the level when the board is still the one checked.
+    editor->KeepSolution(outcome.keys);
+    view.infoAnswers = {[](LevelInfoForm& form) { form.title = "Checked"; }};
+    platform.messageAnswers = {MessageAnswer::Yes};
+    platform.events.clear();
+    editor->Save();
+    ASSERT_TRUE(fs::exists(LevelPath(1)));
+    ASSERT_EQ(Messages(), 1);
+    EXPECT_EQ(platform.events[0].text, RecordingQuestion);
+    const RecordingFile recording = ParseRecordingFile(ReadBytes(folder.Path() / "Levels" / "Kvry0001.rec"));
+    EXPECT_EQ(recording.title, "Checked");
+    EXPECT_EQ(recording.keys, outcome.keys);
+
+    // An edit since the check: the solution is not offered again.
+    Paint(Wall, 2, 2);
+    view.infoAnswers = {[](LevelInfoForm& form) { form.number = 2; }};
+    platform.events.clear();
+    editor->Save();
+    ASSERT_TRUE(fs::exists(LevelPath(2)));
+    EXPECT_EQ(Messages(), 0);
+    EXPECT_FALSE(fs::exists(folder.Path() / "Levels" / "Kvry0002.rec"));
+}
+
+TEST_F(TestPlayTest, CheckReportsNoSolutionAndLimitsReached)
+{
+    // The diskette is walled in where nobody can reach it.
+    Paint(Wall, 15, 1);
+    Click(15, 20, ShiftKey);
+    Paint(Technician, 14, 2);
+    Paint(Wall, 12, 15);
+    Click(14, 17, ShiftKey);
+    Paint(7, 13, 16);
+    Paint(5, 14, 6);
+    Paint(4, 13, 6);
+    LevelFileContent level;
+    ASSERT_TRUE(editor->EditedLevelForPlay(level));
+    const Position start = LevelStartPosition(gs, level);
+    EXPECT_EQ(start.codes[BoardWindow::Position(13, 16) - 1], 'g');
+
+    SolveLimits generous;
+    generous.maxStates = 1'000'000;
+    generous.seconds = 20;
+    const SolveOutcome none = Solve(start, generous);
+    ASSERT_EQ(none.result, SolveResult::Unsolvable);
+    EXPECT_EQ(SolvableReport(none, generous),
+              "No solution: every reachable position was explored (" + std::to_string(none.states) +
+                  " positions explored).");
+
+    SolveLimits tight = generous;
+    tight.maxStates = 3;
+    const SolveOutcome open = Solve(start, tight);
+    ASSERT_EQ(open.result, SolveResult::GaveUp);
+    EXPECT_EQ(SolvableReport(open, tight).rfind("Not decided within 3 positions (", 0), 0u)
+        << SolvableReport(open, tight);
+    SolveOutcome timedOut;
+    timedOut.states = 1234567;
+    SolveLimits minute;
+    minute.seconds = 60;
+    EXPECT_EQ(SolvableReport(timedOut, minute),
+              "Not decided within 60 seconds (1,234,567 positions explored).");
 }
 
 } // namespace
