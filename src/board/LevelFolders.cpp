@@ -5,7 +5,9 @@
 #include <fstream>
 #include <system_error>
 
+#include "board/BoardWindow.h"
 #include "board/LevelFile.h"
+#include "board/SafeFile.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
@@ -194,6 +196,39 @@ void LevelChooser::Refresh()
 {
     FillFileList();
     folders_ = ListLevelFolders(gs_);
+}
+
+bool LoadLevelPreview(GameState& gs, const std::string& fileName, GameState& preview, BoardWindow& board)
+{
+    preview = GameState{};
+    preview.RunMode = RunModeGame;
+    preview.OpenSpaceColour = gs.OpenSpaceColour;
+    preview.FrozenColour = gs.FrozenColour;
+    board.LoadPrototypes(preview);
+    CreateBoardCells(preview, board);
+    board.ClearTexture();
+
+    std::string bytes, problem;
+    LevelFileContent content;
+    if (!IsLevelFileName(fileName) || !ReadFileBytes(LevelFolderPath(gs) + fileName, bytes) ||
+        ExamineLevelFile(bytes, content, problem) != LevelFileFault::None) {
+        board.NotifyBoardChanged();
+        return false;
+    }
+    preview.LevelTitle = content.title;
+    preview.QandACount = static_cast<std::int16_t>(content.qandaCount);
+    preview.QandA = content.qanda;
+    BuildBoard(preview, board, content.codeLine, content.flagLine, content.gateLine);
+    for (int row = 1; row <= BoardRows; ++row)
+        for (int column = 1; column <= BoardColumns; ++column) {
+            Cell& cell = board.At(row, column);
+            if (cell.Tag == 'b' || cell.Tag == 'c') {
+                cell.BackStyle = BackStyleTransparent;
+                board.PaintTexture(row, column);
+            }
+        }
+    board.NotifyBoardChanged();
+    return true;
 }
 
 } // namespace kelvory

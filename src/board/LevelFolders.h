@@ -7,6 +7,7 @@
 
 #include "shell/GameState.h"
 
+
 namespace kelvory {
 
 // True for prefix + four digits + ".lev": the names of level files.
@@ -46,6 +47,13 @@ std::string LevelListEntry(const GameState& gs, const LevelSummary& summary);
 
 // The count of consecutive level files 1, 2, 3, ... in the current folder.
 int NextFreeLevelNumber(GameState& gs);
+
+// The preview of a level file of the current level folder: board (of the
+// game's kind) as the game shows the level when it is read, walls and shafts
+// over their texture, and preview holding its level fields (the technician's
+// cell among them). Quiet: a file that cannot be read gives false and an
+// empty field. gs only names the folder and the looks.
+bool LoadLevelPreview(GameState& gs, const std::string& fileName, GameState& preview, class BoardWindow& board);
 
 constexpr int SkillFilterAll = 4;
 

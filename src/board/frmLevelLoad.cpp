@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "board/BoardView.h"
 #include "shell/Helpers.h"
 #include "shell/QtText.h"
 
@@ -15,13 +16,18 @@ namespace kelvory {
 
 namespace {
 
+constexpr int PreviewLeft = 684;
+constexpr int PreviewWidth = 200;
+
 } // namespace
 
 frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs_(gs)
 {
     setObjectName("frmLevelLoad");
     setModal(true);
-    setFixedSize(684, 241);
+    // The described controls keep their places; the preview widens the
+    // dialog to their right.
+    setFixedSize(PreviewLeft + PreviewWidth + 16, 241);
 
     lbxFiles = new QListWidget(this);
     lbxFiles->setObjectName("lbxFiles");
@@ -51,6 +57,12 @@ frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs
     cmdCancel->setGeometry(544, 184, 121, 33);
     cmdCancel->setAutoDefault(false);
 
+    Preview = new BoardView(previewBoard_, this);
+    Preview->setObjectName("Preview");
+    Preview->setGeometry(PreviewLeft, 24, PreviewWidth, PreviewWidth * BoardRows / BoardColumns);
+    Preview->SetBackColour(gs_.OpenSpaceColour);
+    Preview->setToolTip("The selected level as it is saved");
+
     // The activation, in its order: filter, empty result, lists, caption.
     doubleClicked_ = false;
     chooser_ = std::make_unique<LevelChooser>(gs_);
@@ -75,7 +87,9 @@ frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs
             return;
         const QList<QListWidgetItem*> selected = lbxFiles->selectedItems();
         chooser_->Select(selected.isEmpty() ? -1 : lbxFiles->row(selected.first()));
+        ShowPreview();
     });
+    ShowPreview();
     // A double-click loads when the button is released.
     connect(lbxFiles, &QListWidget::itemDoubleClicked, this, [this] { doubleClicked_ = true; });
     lbxFiles->viewport()->installEventFilter(this);
@@ -114,6 +128,25 @@ void frmLevelLoad::ShowFileList()
         lbxFiles->scrollToItem(lbxFiles->currentItem());
     }
     filling_ = wasFilling;
+    ShowPreview();
+}
+
+void frmLevelLoad::ShowPreview()
+{
+    if (!Preview)
+        return;
+    const int selected = chooser_->Selected();
+    const std::string name = selected >= 0 && selected < static_cast<int>(chooser_->Levels().size())
+                                 ? chooser_->Levels()[static_cast<std::size_t>(selected)].fileName
+                                 : std::string();
+    // Each file is read once while it stays selected.
+    const std::string key = gs_.LevelFolder + "/" + name;
+    if (key == previewed_)
+        return;
+    previewed_ = key;
+    LoadLevelPreview(gs_, name, previewState_, previewBoard_);
+    Preview->SetPlayerCell(previewState_.PlayerRow, previewState_.PlayerCol);
+    Preview->SetPlayerVisible(previewState_.PlayerRow > 0);
 }
 
 void frmLevelLoad::FilterChosen(int index)

@@ -6,12 +6,17 @@
 #include <QDialog>
 #include <memory>
 
+#include "board/BoardWindow.h"
 #include "board/LevelFolders.h"
 
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+namespace kelvory {
+class BoardView;
+}
 
 namespace kelvory {
 
@@ -29,6 +34,9 @@ public:
     QComboBox* cbxfilter = nullptr;
     QPushButton* cmdLoad = nullptr;
     QPushButton* cmdCancel = nullptr;
+    // A small picture of the selected level's board, right of the buttons.
+    BoardView* Preview = nullptr;
+    const BoardWindow& PreviewBoard() const { return previewBoard_; }
 
     const LevelChooser& Chooser() const { return *chooser_; }
 
@@ -48,11 +56,15 @@ private:
     void FolderChosen(int index);
     void RefreshLoadLists();
     void ShowFileList();
+    void ShowPreview();
 
     GameState& gs_;
     std::unique_ptr<LevelChooser> chooser_;
     bool filling_ = false;
     bool doubleClicked_ = false;
+    GameState previewState_;
+    BoardWindow previewBoard_{BoardKind::Game};
+    std::string previewed_;
 };
 
 } // namespace kelvory

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,10 @@
 #include "board/BoardView.h"
 #include "board/GlyphPainter.h"
 #include "board/frmLevelLoad.h"
+#include "editor/TestPlay.h"
+#include "editor/frmCheckSolvable.h"
 #include "editor/frmLevelInfo.h"
+#include "game/frmGame.h"
 #include "editor/frmQandA.h"
 #include "shell/frmHelp.h"
 #include "shell/QtText.h"
@@ -128,6 +132,9 @@ frmEditor::frmEditor(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     cmdLoad = Button("cmdLoad", "&Load", "Load an existing Level", QRect(667, 377, 89, 27));
     cmdHelp = Button("cmdHelp", "&Help", "Help for using the editor", QRect(667, 404, 89, 27));
     cmdQuit = Button("cmdQuit", "&Quit", QString(), QRect(667, 431, 89, 27));
+    // Beyond the described buttons, on the free line below them.
+    cmdTestPlay = Button("cmdTestPlay", "&Test", "Test-play the level as it is drawn (T)", QRect(653, 464, 58, 27));
+    cmdCheck = Button("cmdCheck", "Chec&k", "Check whether the level can be solved (K)", QRect(715, 464, 58, 27));
 
     connect(cmdShiftU, &QPushButton::clicked, this, [this] { editor_->Shift(ShiftDirection::Up); });
     connect(cmdShiftL, &QPushButton::clicked, this, [this] { editor_->Shift(ShiftDirection::Left); });
@@ -140,6 +147,21 @@ frmEditor::frmEditor(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     connect(cmdLoad, &QPushButton::clicked, this, [this] { editor_->Load(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { editor_->Help(); });
     connect(cmdQuit, &QPushButton::clicked, this, [this] { editor_->Quit(); });
+    connect(cmdTestPlay, &QPushButton::clicked, this, [this] { TestPlay(); });
+    connect(cmdCheck, &QPushButton::clicked, this, [this] { CheckSolvable(); });
+    const auto shortcut = [this](const QKeySequence& keys, auto action) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { editor_->Undo(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { editor_->Redo(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { editor_->Redo(); });
+    shortcut(QKeySequence(Qt::Key_T), [this] { TestPlay(); });
+    shortcut(QKeySequence(Qt::Key_K), [this] { CheckSolvable(); });
+
+    // Long enough for the levels an author draws by hand, short enough to
+    // wait for.
+    CheckLimits.maxStates = 15'000'000;
+    CheckLimits.seconds = 60;
 
     resize(DesignWidth, DesignHeight);
     LayOut();
@@ -147,6 +169,8 @@ frmEditor::frmEditor(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
 
 frmEditor::~frmEditor()
 {
+    delete testPlay_;
+    testPlay_ = nullptr;
     // The view watches the model's board: it goes first.
     delete view_;
     view_ = nullptr;
@@ -278,12 +302,58 @@ void frmEditor::CloseWindow()
     close();
 }
 
+void frmEditor::TestPlay(const std::string& solution)
+{
+    if (testPlay_)
+        return;
+    LevelFileContent level;
+    if (!editor_->EditedLevelForPlay(level))
+        return;
+    // The game runs on a state of its own, which lives as long as its
+    // window: the editor's state is never touched.
+    auto* state = new GameState(TestPlayState(gs_));
+    testPlay_ = new frmGame(*state);
+    connect(testPlay_, &QObject::destroyed, [state] { delete state; });
+    testPlay_->PlayFromMemory(level, solution);
+    connect(testPlay_, &frmGame::Closed, this, [this] {
+        if (testPlay_)
+            testPlay_->deleteLater();
+        testPlay_ = nullptr;
+        show();
+        raise();
+        activateWindow();
+    });
+    hide();
+    testPlay_->show();
+}
+
+void frmEditor::CheckSolvable()
+{
+    LevelFileContent level;
+    if (!editor_->EditedLevelForPlay(level))
+        return;
+    frmCheckSolvable dialog(LevelStartPosition(gs_, level), CheckLimits, this);
+    dialog.exec();
+    if (!dialog.Finished() || dialog.Outcome().result != SolveResult::Solved)
+        return;
+    editor_->KeepSolution(dialog.Outcome().keys);
+    if (dialog.PlayChosen())
+        TestPlay(dialog.Outcome().keys);
+}
+
 void frmEditor::closeEvent(QCloseEvent* event)
 {
-    // The close box asks nothing; only Quit asks about unsaved changes.
-    event->accept();
-    if (closed_)
+    if (closed_) {
+        event->accept();
         return;
+    }
+    // Closed by any means but Quit, unsaved work is not thrown away
+    // without a word.
+    if (!editor_->MayClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
     closed_ = true;
     editor_->Unload();
     emit Closed();

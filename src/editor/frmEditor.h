@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "editor/Editor.h"
+#include "solver/Solver.h"
 
 namespace kelvory {
 
 class BoardView;
+class frmGame;
 
 // One palette square: the item's prototype as the editor draws it.
 class PaletteItem : public QWidget {
@@ -70,6 +72,18 @@ public:
     QPushButton* cmdLoad = nullptr;
     QPushButton* cmdHelp = nullptr;
     QPushButton* cmdQuit = nullptr;
+    QPushButton* cmdTestPlay = nullptr;
+    QPushButton* cmdCheck = nullptr;
+
+    // Test-play (T): the board being edited in a game window of its own,
+    // with solution for K to play when given. The editor hides meanwhile and
+    // comes back as it was when that window closes.
+    void TestPlay(const std::string& solution = {});
+    frmGame* TestPlayWindow() const { return testPlay_; }
+    // Check solvable (K): the solver on the board being edited, in the
+    // background, with the answer in a dialog.
+    void CheckSolvable();
+    SolveLimits CheckLimits;
 
     // EditorView
     void SetCaption(const std::string& caption) override;
@@ -107,6 +121,7 @@ private:
     std::vector<Placed> placed_;
     double scale_ = 1.0;
     bool closed_ = false;
+    frmGame* testPlay_ = nullptr;
 };
 
 } // namespace kelvory

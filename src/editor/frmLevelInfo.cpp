@@ -29,7 +29,8 @@ frmLevelInfo::frmLevelInfo(GameState& gs, QWidget* parent) : QDialog(parent), gs
 {
     setObjectName("frmLevelInfo");
     setModal(true);
-    setFixedSize(497, 229);
+    // Taller than described: the lock box has its own line below the hint.
+    setFixedSize(497, 245);
     const QString tip = "Descriptive Title for Level";
 
     Caption(this, "Title:", 16, 16);
@@ -52,9 +53,8 @@ frmLevelInfo::frmLevelInfo(GameState& gs, QWidget* parent) : QDialog(parent), gs
     txtHint->setTabChangesFocus(true);
     chkLock = new QCheckBox("Lock Level", this);
     chkLock->setObjectName("chkLock");
-    // Below the hint box's label, clear of the box itself.
-    chkLock->setGeometry(16, 160, 56, 40);
-    chkLock->setStyleSheet("QCheckBox { font-size: 10px; }");
+    // Below the hint box, where its whole text shows.
+    chkLock->setGeometry(72, 214, chkLock->sizeHint().width(), chkLock->sizeHint().height());
 
     Caption(this, "Level Number:", 320, 16);
     lblLevel = new QLabel(this);
@@ -67,11 +67,22 @@ frmLevelInfo::frmLevelInfo(GameState& gs, QWidget* parent) : QDialog(parent), gs
     spnLevel = new QScrollBar(Qt::Vertical, this);
     spnLevel->setObjectName("spnLevel");
     spnLevel->setGeometry(448, 13, 25, 25);
-    // The upper arrow counts up, as a spin control's does.
     spnLevel->setInvertedAppearance(true);
-    spnLevel->setInvertedControls(false);
+    spnLevel->setInvertedControls(true);
     spnLevel->setRange(LowestLevelNumber, HighestLevelNumber);
     spnLevel->setPageStep(1);
+    // A scroll bar's upper arrow lowers its value; a spin control's raises
+    // it. The step is turned round before it takes effect; with the controls
+    // inverted the Up key steps as the upper arrow does.
+    connect(spnLevel, &QScrollBar::actionTriggered, this, [this](int action) {
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+        case QAbstractSlider::SliderPageStepAdd: spnLevel->setSliderPosition(spnLevel->value() - 1); break;
+        case QAbstractSlider::SliderSingleStepSub:
+        case QAbstractSlider::SliderPageStepSub: spnLevel->setSliderPosition(spnLevel->value() + 1); break;
+        default: break;
+        }
+    });
     spnLevel->setFocusPolicy(Qt::StrongFocus);
     Caption(this, "Skill Level:", 320, 40);
     cbxSkill = new QComboBox(this);

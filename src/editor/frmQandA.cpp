@@ -44,6 +44,8 @@ frmQandA::frmQandA(GameState& gs, QWidget* parent) : QDialog(parent), gs_(gs)
     txtQuestion->setObjectName("txtQuestion");
     txtQuestion->setGeometry(88, 24, 289, 60);
     txtQuestion->setTabChangesFocus(true);
+    // Enter is the Okay key here too (eventFilter).
+    txtQuestion->installEventFilter(this);
     Label2 = WhiteLabel(this, "Answer:", 16, 104);
     txtAnswer = new QLineEdit(this);
     txtAnswer->setObjectName("txtAnswer");
@@ -74,9 +76,23 @@ void frmQandA::Okay()
     accept();
 }
 
+bool frmQandA::eventFilter(QObject* watched, QEvent* event)
+{
+    // A question is one line in the level file: Enter in its box presses
+    // Okay, and Shift+Enter inserts nothing.
+    if (watched == txtQuestion && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (!(key->modifiers() & Qt::ShiftModifier))
+                Okay();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void frmQandA::keyPressEvent(QKeyEvent* event)
 {
-    // The question box takes Enter as a line break; anywhere else it is Okay.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         Okay();
         return;

@@ -111,7 +111,8 @@ public:
     // level files, saved games, recordings or settings beep and do nothing;
     // a completed level stays on the board; Q closes the window. With a
     // solution, K (and then the space bar) plays it key by key, as playback
-    // plays a recording. False when the level has no board.
+    // plays a recording; playback starts at once. False when the level has
+    // no board.
     bool PlayLevel(const LevelFileContent& level, const std::string& solution = {});
     bool PlayingFromMemory() const { return memoryLevel_.has_value(); }
 

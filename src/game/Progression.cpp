@@ -258,6 +258,9 @@ bool Game::PlayLevel(const LevelFileContent& level, const std::string& solution)
     memorySolution_ = solution;
     StayOnCompletedLevel = true;
     StartMemoryLevel();
+    // Asked for with a solution: it is ready to play at once.
+    if (!memorySolution_.empty())
+        PlaySolution();
     return true;
 }
 

@@ -265,9 +265,21 @@ void frmGame::showEvent(QShowEvent* event)
     activated_ = true;
     // Activation runs after the window is on screen: loading may show boxes.
     QTimer::singleShot(0, this, [this] {
-        game_->Activate();
+        if (memoryLevel_) {
+            game_->PlayLevel(*memoryLevel_, memorySolution_);
+            memoryLevel_.reset();
+            CheckForDeadEnd();
+        } else {
+            game_->Activate();
+        }
         txtInput->setFocus();
     });
+}
+
+void frmGame::PlayFromMemory(const LevelFileContent& level, const std::string& solution)
+{
+    memoryLevel_ = level;
+    memorySolution_ = solution;
 }
 
 void frmGame::closeEvent(QCloseEvent* event)
@@ -313,6 +325,10 @@ bool frmGame::eventFilter(QObject* watched, QEvent* event)
 
 void frmGame::HandleKey(QKeyEvent* event)
 {
+    if (game_->PlayingFromMemory() && event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
     // Any key stops Show me while it thinks, and does nothing else.
     if (showMe_) {
         showMe_.reset();

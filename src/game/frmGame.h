@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "game/Game.h"
 #include "game/GameView.h"
@@ -39,6 +40,11 @@ public:
     // Show me's progress and answer, and the quiet warning of a dead end.
     QLabel* lblShowMe = nullptr;
     QLabel* lblDeadEnd = nullptr;
+
+    // Test-play: once shown, the window plays level from memory instead of
+    // resuming the game (with solution for K to play); Escape closes it as
+    // Q does.
+    void PlayFromMemory(const LevelFileContent& level, const std::string& solution = {});
 
     // How far Show me and the dead-end check may search.
     SolveLimits ShowMeLimits;
@@ -91,6 +97,8 @@ private:
     Position checkedPosition_;
     bool positionChecked_ = false;
     QTimer* searchTimer_ = nullptr;
+    std::optional<LevelFileContent> memoryLevel_;
+    std::string memorySolution_;
 };
 
 // The key code and shift state a key event gives the game (arrows 37..40,

@@ -241,8 +241,14 @@ void frmIntro::Quit()
                 first = window;
                 break;
             }
-        if (first == nullptr || !first->close())
+        if (first == nullptr)
             break;
+        // A window that keeps unsaved work open (its author cancelled) stops
+        // the quit.
+        if (!first->close()) {
+            quitting_ = false;
+            return;
+        }
     }
     close();
 }
@@ -251,6 +257,8 @@ void frmIntro::closeEvent(QCloseEvent* event)
 {
     if (!quitting_) {
         Quit();
+        if (!quitting_)
+            event->ignore();
         return;
     }
     event->accept();

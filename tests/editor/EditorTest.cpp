@@ -921,7 +921,9 @@ TEST_F(TestPlayTest, CheckSolvesFromTheLevelStartAndItsSolutionBecomesTheRecordi
     ScriptedGameView gameView(play, &platform);
     Game game(play, gameView);
     ASSERT_TRUE(game.PlayLevel(level, outcome.keys));
-    game.KeyDown(test::Right, 0);
+    EXPECT_TRUE(gameView.playbackMark) << "ready to play at once";
+    game.KeyDown(test::Right, 0); // leaves playback (answered Yes) and moves
+    EXPECT_FALSE(gameView.playbackMark);
     game.KeyPress('k');
     EXPECT_EQ(game.Moves, 0) << "the solution plays from the start";
     EXPECT_TRUE(gameView.playbackMark);

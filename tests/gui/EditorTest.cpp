@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -17,9 +19,11 @@
 #include "board/BoardView.h"
 #include "board/LevelFile.h"
 #include "board/frmLevelLoad.h"
+#include "editor/frmCheckSolvable.h"
 #include "editor/frmEditor.h"
 #include "editor/frmLevelInfo.h"
 #include "editor/frmQandA.h"
+#include "game/frmGame.h"
 #include "gui/DialogDriver.h"
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
@@ -165,8 +169,8 @@ TEST_F(EditorWindowTest, GatesGetTheirTextFromTheQuestionDialog)
         EXPECT_EQ(dialog.size(), QSize(489, 159));
         EXPECT_EQ(dialog.focusWidget(), dialog.txtQuestion);
         QTest::keyClicks(dialog.txtQuestion, "Colour of");
-        QTest::keyClick(dialog.txtQuestion, Qt::Key_Return); // a line break, not Okay
-        QTest::keyClicks(dialog.txtQuestion, "the sky? ");
+        QTest::keyClick(dialog.txtQuestion, Qt::Key_Return, Qt::ShiftModifier); // one line: nothing
+        QTest::keyClicks(dialog.txtQuestion, " the sky? ");
         ASSERT_TRUE(dialog.isVisible());
         QTest::keyClicks(dialog.txtAnswer, " blue ");
         QTest::keyClick(dialog.txtAnswer, Qt::Key_Return);
@@ -174,16 +178,29 @@ TEST_F(EditorWindowTest, GatesGetTheirTextFromTheQuestionDialog)
     Choose(35);
     Click(3, 3);
     EXPECT_EQ(Code(3, 3), CodePasswordGate);
-    EXPECT_EQ(window->Model().Window().At(3, 3).ToolTipText, "Colour of\nthe sky?//blue");
+    EXPECT_EQ(window->Model().Window().At(3, 3).ToolTipText, "Colour of the sky?//blue");
+
+    // Enter in the question box, where the focus is, presses Okay.
+    WhenModal<frmQandA>([](frmQandA& dialog) {
+        ASSERT_EQ(dialog.focusWidget(), dialog.txtQuestion);
+        EXPECT_EQ(dialog.txtQuestion->toPlainText(), "Colour of the sky?");
+        dialog.txtAnswer->setText("blue");
+        QTest::keyClick(dialog.txtQuestion, Qt::Key_End);
+        QTest::keyClick(dialog.txtQuestion, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.txtQuestion->toPlainText(), "Colour of the sky?") << "no line break added";
+    });
+    Click(3, 3);
+    EXPECT_EQ(window->Model().Window().At(3, 3).ToolTipText, "Colour of the sky?//blue");
 
     // Painted again: the answer stays hidden; Escape keeps the text.
     WhenModal<frmQandA>([](frmQandA& dialog) {
-        EXPECT_EQ(dialog.txtQuestion->toPlainText(), "Colour of\nthe sky?");
+        EXPECT_EQ(dialog.txtQuestion->toPlainText(), "Colour of the sky?");
         EXPECT_EQ(dialog.txtAnswer->text(), "");
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     Click(3, 3);
-    EXPECT_EQ(window->Model().Window().At(3, 3).ToolTipText, "Colour of\nthe sky?//blue");
+    EXPECT_EQ(window->Model().Window().At(3, 3).ToolTipText, "Colour of the sky?//blue");
 
     // With the setting the answer shows; Okay with empty boxes stores "//".
     settings.Write("Kelvory", "Tarvenix", "EditorPasswords", " unmask ");
@@ -318,6 +335,14 @@ TEST_F(EditorWindowTest, InfoDialogHidesTheSpinnerAndTheLockUnlessAskedFor)
         EXPECT_EQ(dialog.cbxSkill->count(), 4);
         EXPECT_EQ(dialog.cbxlevfolders->currentText(), "Levels");
         EXPECT_EQ(gs.LevelNumber, 1); // proposed at once
+        // The lock box shows its whole text, clear of every other control.
+        const QRect lock = dialog.chkLock->geometry();
+        EXPECT_TRUE(dialog.rect().contains(lock));
+        EXPECT_GE(lock.width(), dialog.chkLock->sizeHint().width());
+        for (QWidget* other : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != dialog.chkLock && other->isVisibleTo(&dialog)) {
+                EXPECT_FALSE(other->geometry().intersects(lock)) << other->objectName().toStdString();
+            }
         dialog.txtTitle->setText("New");
         dialog.chkLock->setChecked(true);
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -354,6 +379,222 @@ TEST_F(EditorWindowTest, GridAndQuitButtons)
     QTest::mouseClick(window->cmdQuit, Qt::LeftButton);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(gs.EditorWindow, nullptr);
+}
+
+TEST_F(EditorWindowTest, TheSpinnersUpperArrowRaisesTheLevelNumber)
+{
+    WhenModal<frmLevelInfo>([](frmLevelInfo& dialog) {
+        QScrollBar* spinner = dialog.spnLevel;
+        spinner->setValue(5);
+        QStyleOptionSlider option;
+        option.initFrom(spinner);
+        option.orientation = Qt::Vertical;
+        option.minimum = spinner->minimum();
+        option.maximum = spinner->maximum();
+        option.sliderPosition = option.sliderValue = spinner->value();
+        option.upsideDown = spinner->invertedAppearance();
+        option.subControls = QStyle::SC_All;
+        const QRect up = spinner->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                           QStyle::SC_ScrollBarSubLine, spinner);
+        const QRect down = spinner->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                             QStyle::SC_ScrollBarAddLine, spinner);
+        ASSERT_LT(up.center().y(), down.center().y()) << "the up arrow is the upper one";
+        QTest::mouseClick(spinner, Qt::LeftButton, {}, up.center());
+        EXPECT_EQ(spinner->value(), 6);
+        EXPECT_EQ(dialog.lblLevel->text(), "6");
+        QTest::mouseClick(spinner, Qt::LeftButton, {}, down.center());
+        QTest::mouseClick(spinner, Qt::LeftButton, {}, down.center());
+        EXPECT_EQ(spinner->value(), 4);
+        spinner->setFocus();
+        QTest::keyClick(spinner, Qt::Key_Up);
+        EXPECT_EQ(spinner->value(), 5) << "the Up key follows the arrow";
+        dialog.cmdOkay->click();
+    });
+    QTest::mouseClick(window->cmdSave, Qt::LeftButton); // no technician: the message, no dialog
+    platform.events.clear();
+    Choose(31);
+    Click(2, 2);
+    QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(gs.LevelNumber, 5);
+}
+
+// The close box (or anything else that closes the window) asks before
+// unsaved work goes; Cancel keeps the window open.
+TEST_F(EditorWindowTest, ClosingWithUnsavedChangesAsks)
+{
+    QSignalSpy closed(window.data(), &frmEditor::Closed);
+    Choose(4);
+    Click(5, 5);
+    platform.events.clear();
+    platform.messageAnswers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(closed.count(), 0);
+    ASSERT_EQ(platform.events.size(), 1u);
+    EXPECT_EQ(platform.events[0].text, CloseQuestion);
+    EXPECT_EQ(platform.events[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(Code(5, 5), 'd');
+
+    platform.messageAnswers = {MessageAnswer::No};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(QDir(folder.path() + "/Levels").isEmpty()) << "discarded, nothing written";
+}
+
+TEST_F(EditorWindowTest, CtrlZUndoesAndCtrlYOrCtrlShiftZRedoes)
+{
+    Choose(2);
+    Click(1, 1);
+    Click(4, 6, Qt::ShiftModifier);
+    Choose(4);
+    Click(8, 8);
+    const std::string drawn = Picture();
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Code(8, 8), 'a');
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Code(4, 6), 'a') << "the whole rectangle at once";
+    EXPECT_EQ(Code(1, 1), 'b');
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Code(4, 6), 'b');
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Picture(), drawn);
+    // What is seen follows: the board view repaints the restored cells.
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    const QImage shown = window->Board().grab().toImage();
+    EXPECT_NE(QColor(shown.pixel(window->Board().CellRect(8, 8).center().toPoint())), QColor(Qt::black));
+}
+
+// T plays the board in a game window without saving it; Q or Escape brings
+// the editor back exactly as it was. Undo, restart and Show me work there.
+TEST_F(EditorWindowTest, TestPlayReturnsToTheEditorUnchanged)
+{
+    Choose(2);
+    Click(15, 1);
+    Click(15, 20, Qt::ShiftModifier);
+    Choose(31);
+    Click(14, 2);
+    Choose(7);
+    Click(14, 3);
+    Choose(5);
+    Click(14, 6);
+    Choose(4);
+    Click(13, 6);
+    gs.LevelTitle = "Tried";
+    const std::string drawn = Picture();
+    const QString caption = window->windowTitle();
+
+    for (const auto leave : {Qt::Key_Q, Qt::Key_Escape}) {
+        QTest::keyClick(window, Qt::Key_T);
+        frmGame* game = window->TestPlayWindow();
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
+        EXPECT_FALSE(window->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game->Rules().PlayingFromMemory(); }, 5000));
+        EXPECT_EQ(game->windowTitle(), QString("Test-play: Tried  (Q returns to the editor)"));
+        Game& rules = game->Rules();
+        EXPECT_TRUE(rules.PlayingFromMemory());
+        EXPECT_TRUE(IsFrozen(gs, rules.Window().At(13, 6))) << "the level start ran";
+
+        QTest::keyClick(game->txtInput, Qt::Key_X);
+        QTest::keyClick(game->txtInput, Qt::Key_Right);
+        EXPECT_EQ(rules.Moves, 2);
+        QTest::keyClick(game->txtInput, Qt::Key_U);
+        EXPECT_EQ(rules.Moves, 1);
+        QTest::keyClick(game->txtInput, Qt::Key_R);
+        EXPECT_EQ(rules.Moves, 0);
+        // Show me finds the way and plays its first move.
+        game->ShowMeLimits.seconds = 20;
+        QTest::keyClick(game->txtInput, Qt::Key_H);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rules.Moves == 1; }, 20000));
+        EXPECT_TRUE(game->lblShowMe->text().contains("more move")) << game->lblShowMe->text().toStdString();
+
+        QSignalSpy gone(game, &QObject::destroyed);
+        QTest::keyClick(game->txtInput, leave);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gone.count() == 1; }, 5000));
+        EXPECT_EQ(window->TestPlayWindow(), nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Picture(), drawn);
+        EXPECT_EQ(gs.LevelTitle, "Tried");
+        EXPECT_EQ(gs.PlayerRow, 14);
+        EXPECT_EQ(gs.PlayerCol, 2);
+        EXPECT_TRUE(gs.LevelModified);
+        EXPECT_EQ(gs.RunMode, RunModeEditor);
+        EXPECT_EQ(window->windowTitle(), caption);
+    }
+    EXPECT_TRUE(QDir(folder.path() + "/Levels").isEmpty()) << "nothing saved";
+    EXPECT_EQ(settings.Read("Kelvory", "Tarvenix", "LastCompleted"), "");
+}
+
+// Check solvable: the answer, then the solution played in test-play and
+// offered as the recording when the level is saved.
+TEST_F(EditorWindowTest, CheckSolvableReportsAndPlaysTheSolution)
+{
+    // Without a diskette nothing can win: no solution.
+    Choose(2);
+    Click(15, 1);
+    Click(15, 20, Qt::ShiftModifier);
+    Choose(31);
+    Click(14, 2);
+    Choose(5);
+    Click(14, 6);
+    Choose(4);
+    Click(13, 6);
+    WhenModal<frmCheckSolvable>([](frmCheckSolvable& dialog) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Finished(); }, 20000));
+        EXPECT_TRUE(dialog.lblResult->text().startsWith("No solution")) << dialog.lblResult->text().toStdString();
+        EXPECT_TRUE(dialog.cmdPlay->isHidden());
+        dialog.cmdClose->click();
+    });
+    QTest::keyClick(window, Qt::Key_K);
+    EXPECT_TRUE(window->Model().KeptSolution().empty());
+
+    Choose(7);
+    Click(14, 3);
+    WhenModal<frmCheckSolvable>([](frmCheckSolvable& dialog) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.Finished(); }, 20000));
+        EXPECT_TRUE(dialog.lblResult->text().startsWith("Solvable: the shortest solution takes"))
+            << dialog.lblResult->text().toStdString();
+        EXPECT_FALSE(dialog.cmdPlay->isHidden());
+        dialog.cmdPlay->click();
+    });
+    QTest::mouseClick(window->cmdCheck, Qt::LeftButton);
+    const std::string keys = window->Model().KeptSolution();
+    ASSERT_FALSE(keys.empty());
+    frmGame* game = window->TestPlayWindow();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
+    // Playback mode: the space bar plays the solution key by key.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game->lblPB->isVisible(); }, 5000));
+    // The last key wins the level: its congratulations window is closed.
+    int congratulations = 0;
+    auto* poll = new QTimer(game);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &congratulations] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("kelvory::frmMessage") && w->isVisible()) {
+                ++congratulations;
+                w->close();
+                poll->stop();
+                return;
+            }
+    });
+    poll->start();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        QTest::keyClick(game->txtInput, Qt::Key_Space);
+    EXPECT_EQ(game->Rules().LevelState, LevelStatus::Completed);
+    EXPECT_EQ(congratulations, 1);
+    QTest::keyClick(game->txtInput, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 5000));
+
+    platform.messageAnswers = {MessageAnswer::Yes};
+    WhenModal<frmLevelInfo>([](frmLevelInfo& dialog) {
+        dialog.txtTitle->setText("Solved");
+        dialog.cmdOkay->click();
+    });
+    QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+    const QByteArray recording = FileBytes(folder.path() + "/Levels/Kvry0001.rec");
+    EXPECT_EQ(recording.toStdString(), "Solved\r\n" + keys + "\r\n");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // folder boxes, and the ways to load and to cancel.
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "board/BoardView.h"
 #include "board/LevelFile.h"
 #include "board/frmLevelLoad.h"
 #include "game/frmGame.h"
@@ -70,7 +72,14 @@ TEST_F(LevelLoadTest, ListsTheFolderInFixedColumnsWithTheCallersLevelSelected)
     frmLevelLoad dialog(gs);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Load Kelvory Level");
-    EXPECT_EQ(dialog.size(), QSize(684, 241));
+    // The described controls keep their places; the preview widens the
+    // dialog to their right.
+    EXPECT_EQ(dialog.height(), 241);
+    EXPECT_EQ(dialog.lbxFiles->geometry(), QRect(16, 24, 505, 186));
+    EXPECT_EQ(dialog.cmdLoad->geometry(), QRect(544, 144, 121, 33));
+    EXPECT_EQ(dialog.cmdCancel->geometry(), QRect(544, 184, 121, 33));
+    EXPECT_GE(dialog.Preview->geometry().left(), 684);
+    EXPECT_TRUE(dialog.rect().contains(dialog.Preview->geometry()));
     EXPECT_TRUE(QFontInfo(dialog.lbxFiles->font()).fixedPitch());
     EXPECT_EQ(Entries(dialog), (QStringList{"0001  Beginner      First", "0002  Intermediate  Caf\u00e9 Second",
                                            "0005  Expert        Fifth"}));
@@ -177,6 +186,68 @@ TEST_F(LevelLoadTest, GameLoadsTheChosenLevel)
     WhenModal<frmLevelLoad>([](frmLevelLoad& dialog) { dialog.cmdCancel->click(); });
     EXPECT_EQ(window.ChooseLevel(), "");
     EXPECT_EQ(gs.LevelNumber, 7);
+}
+
+// The selected level's board is drawn beside the list, as the file holds
+// it; a file that cannot be read shows an empty field.
+TEST_F(LevelLoadTest, PreviewShowsTheSelectedLevelsBoard)
+{
+    WriteLevel("Levels", 1, 0, "First");
+    auto rows = test::BottomRows({"bbbbbbbbbbbbbbbbbbbb"});
+    rows[13][5] = '@';
+    rows[13][9] = 'D'; // a frozen copy of Windows
+    test::WriteTestLevel({.programFolder = folder.path().toStdString(), .levelFolder = "Levels", .number = 2,
+                          .rows = rows, .title = "Walls", .author = "", .skill = 1});
+    {
+        QFile damaged(folder.path() + "/Levels/Kvry0003.lev");
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a level\r\n");
+    }
+    gs.LevelNumber = 1;
+    frmLevelLoad dialog(gs);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const BoardWindow& board = dialog.PreviewBoard();
+    EXPECT_EQ(board.At(15, 1).Tag, 'd') << "level 1, preselected";
+    EXPECT_EQ(board.At(15, 10).Tag, 'e');
+
+    dialog.lbxFiles->setCurrentRow(1);
+    EXPECT_EQ(board.At(15, 1).Tag, 'b');
+    EXPECT_TRUE(board.HasTexture(15, 1)) << "walls over their texture, as the game draws them";
+    EXPECT_EQ(board.At(14, 6).Tag, CodeTechnician);
+    EXPECT_TRUE(IsFrozen(gs, board.At(14, 10)));
+    EXPECT_TRUE(dialog.Preview->PlayerVisible());
+    EXPECT_TRUE(dialog.Preview->CellRect(14, 6).contains(dialog.Preview->PlayerRect().center()));
+    // What is seen: a wall cell is not the open-space colour.
+    const QImage shown = dialog.Preview->grab().toImage();
+    EXPECT_NE(QColor(shown.pixel(dialog.Preview->CellRect(15, 3).center().toPoint())),
+              QColor(255, 224, 192));
+
+    if (dialog.lbxFiles->count() > 2) {
+        dialog.lbxFiles->setCurrentRow(2);
+        for (int row = 1; row <= BoardRows; ++row)
+            for (int column = 1; column <= BoardColumns; ++column)
+                EXPECT_EQ(board.At(row, column).Tag, CodeOpenSpace);
+        EXPECT_FALSE(dialog.Preview->PlayerVisible());
+    }
+    // Nothing chosen yet: the preview loaded nothing into the game.
+    EXPECT_EQ(gs.LevelFileName, "");
+    EXPECT_EQ(gs.LevelTitle, "");
+    dialog.reject();
+}
+
+// The game's dialog shows the preview too.
+TEST_F(LevelLoadTest, TheGamesDialogHasThePreviewToo)
+{
+    WriteLevel("Levels", 1, 0, "First");
+    frmGame game(gs);
+    WhenModal<frmLevelLoad>([](frmLevelLoad& dialog) {
+        EXPECT_TRUE(dialog.Preview->isVisible());
+        dialog.lbxFiles->setCurrentRow(0);
+        EXPECT_EQ(dialog.PreviewBoard().At(15, 10).Tag, 'e');
+        dialog.reject();
+    });
+    EXPECT_EQ(game.ChooseLevel(), "");
 }
 
 } // namespace
