@@ -67,8 +67,9 @@ void frmCheckSolvable::Poll()
     cmdClose->setText("&Close");
     const bool playable = outcome_.result == SolveResult::Solved && !outcome_.keys.empty();
     cmdPlay->setVisible(playable);
-    if (playable)
-        cmdPlay->setDefault(true);
+    // Enter takes the offer: the focused button is the one Enter presses.
+    (playable ? cmdPlay : cmdClose)->setDefault(true);
+    (playable ? cmdPlay : cmdClose)->setFocus();
 }
 
 void frmCheckSolvable::reject()
