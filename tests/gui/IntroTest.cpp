@@ -193,6 +193,31 @@ TEST_F(IntroTest, QuitClosesEveryWindow)
     EXPECT_EQ(gs.GameWindow, nullptr);
 }
 
+// An editor whose author keeps unsaved work open stops the quit; the
+// program goes on as it was.
+TEST_F(IntroTest, QuitStopsWhenTheEditorKeepsUnsavedWork)
+{
+    QTest::mouseClick(intro->cmdEditor, Qt::LeftButton);
+    auto* editor = qobject_cast<frmEditor*>(intro->OpenBoardWindow());
+    ASSERT_NE(editor, nullptr);
+    editor->Model().SelectItem(2);
+    editor->Model().ClickBoard(0, 16, 16);
+    ASSERT_TRUE(gs.LevelModified);
+    intro->show();
+
+    platform.messageAnswers = {MessageAnswer::Cancel};
+    QTest::mouseClick(intro->cmdQuit, Qt::LeftButton);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(intro->isVisible());
+    EXPECT_EQ(intro->OpenBoardWindow(), editor);
+
+    platform.messageAnswers = {MessageAnswer::No};
+    QTest::mouseClick(intro->cmdQuit, Qt::LeftButton);
+    EXPECT_FALSE(intro->isVisible());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
+}
+
 TEST_F(IntroPagesTest, MoreGoesThroughTheFourPagesAndBackToTheStory)
 {
     EXPECT_EQ(intro->cmdMore->text(), "&More");
