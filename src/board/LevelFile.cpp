@@ -134,8 +134,10 @@ LevelFileContent CollectLevelFile(GameState& gs, const BoardWindow& window, cons
             }
             flags += (cell.ForeColor == gs.FrozenColour || cell.BackColor == gs.FrozenColour) ? 'f' : 'n';
         }
+    // Appending rather than assigning a literal keeps GCC 12 from a false
+    // -Wrestrict warning here.
     if (gates.empty())
-        gates = "n";
+        gates.push_back('n');
     content.gateLine = gates;
     content.flagLine = flags;
     content.codeLine = codes;
