@@ -92,7 +92,8 @@ void Game::KeyPress(int charCode)
         case 'p':
         case 's':
         case 'e':
-        case 'c': Beep(gs_); return;
+        case 'c':
+        case 'o': Beep(gs_); return;
         case 'k': PlaySolution(); return;
         default: break;
         }
@@ -102,10 +103,12 @@ void Game::KeyPress(int charCode)
     case 'q': QuitGame(); break;
     case 'r': RestartLevel(); break;
     case 'u': Undo(); break;
+    case 'y': Redo(); break;
     case 'n': NextLevel(); break;
     case 'p': PreviousLevel(); break;
     case '?': view_.ShowHelp(); break;
     case 'h': view_.ShowMe(); break;
+    case 'o': view_.ShowOptions(); break;
     case 's': SaveGame(); break;
     case 'e': RestoreGame(); break;
     case 'c': SetRecording(!gs_.RecordingOn); break;
@@ -129,6 +132,7 @@ void Game::LoadLevelIntoWindow()
         view_.SetCaption("Level #" + std::to_string(gs_.LevelNumber) + " by " + gs_.LevelAuthor + ":  " +
                          gs_.LevelTitle);
         ResetTurnState();
+        ShowBestResult();
     } else {
         gs_.LevelNumber = oldNumber;
     }

@@ -105,6 +105,10 @@ public:
     void LoadChosenLevel();
     void QuitGame();
     void ShowFirstLevelGuide();
+    // The player's best result of the level: kept when he completes it,
+    // shown whenever a level comes into the window.
+    void KeepBestResult();
+    void ShowBestResult();
 
     // Test-play: plays a level held in memory instead of a file. Restart
     // starts it again from that content; the commands that read or write
@@ -129,6 +133,10 @@ public:
     void EndTurn();
     void Undo();
     void ResetTurnState();
+    // Redo takes back the last undo, step by step, as far as undo went back;
+    // a step kept by a new turn or a (re)loaded level empties the list.
+    void Redo();
+    std::size_t RedoSteps() const { return redo_.size(); }
 
     // Password gates.
     bool PassGate(int row, int column);
@@ -221,6 +229,22 @@ private:
     void PlaySolution();
     std::optional<LevelFileContent> memoryLevel_;
     std::string memorySolution_;
+
+    // One cell as an undo change entry, and entries painted back.
+    std::string ChangeEntryOf(int row, int column) const;
+    void RestoreChangeEntries(const std::string& changes);
+    void RestoreSnapshot(const std::string& state);
+
+    // What an undo took away: the cells and state after the step, and the
+    // ring slot as it was, so that redo can put the step back in the ring.
+    struct RedoStep {
+        std::string changesAfter;
+        std::string stateAfter;
+        std::string changesBefore;
+        std::string stateBefore;
+        char recordedKey = 0;
+    };
+    std::vector<RedoStep> redo_;
 
     GameState& gs_;
     GameView& view_;

@@ -35,6 +35,13 @@ public:
     // the player (a window without a solver shows nothing).
     virtual void ShowMe() {}
     virtual void CloseWindow() {}
+    // The player's options (sound, falling speed, board size).
+    virtual void ShowOptions() {}
+    // A short notice beside the board that goes by itself ("Game saved").
+    virtual void ShowNotice(const std::string& /*text*/) {}
+    // The best result of the level now in the window; completed is false
+    // when the player has not finished it yet.
+    virtual void ShowBestResult(bool /*completed*/, int /*moves*/) {}
     // Removes the picture painted on the window (the wall textures of the
     // previous level live in the board window itself).
     virtual void ClearWindowPicture() {}

@@ -7,6 +7,7 @@
 #include "board/ItemCatalogue.h"
 #include "board/LevelFile.h"
 #include "board/LevelFileFormat.h"
+#include "game/BestResults.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
@@ -89,6 +90,8 @@ void Game::CheckLevelStatus(bool recount)
             BlueScreenShown = true;
             LevelState = LevelStatus::Lost;
         } else if (WindowsCount == 0) {
+            if (!Lean)
+                KeepBestResult();
             ShowLevelComplete();
             LevelState = LevelStatus::Completed;
             if (gs_.RecordingOn)
@@ -100,6 +103,23 @@ void Game::CheckLevelStatus(bool recount)
         if (gs_.RecordingOn)
             SetRecording(false);
     }
+}
+
+void Game::KeepBestResult()
+{
+    // A level played from memory is not the level file of its number.
+    if (gs_.BestResultsFile.empty() || memoryLevel_)
+        return;
+    RecordBestResult(gs_.BestResultsFile, Trim(gs_.LevelFolder), gs_.LevelNumber, Moves);
+    ShowBestResult();
+}
+
+void Game::ShowBestResult()
+{
+    if (gs_.BestResultsFile.empty() || memoryLevel_)
+        return;
+    const BestResult best = FindBestResult(gs_.BestResultsFile, Trim(gs_.LevelFolder), gs_.LevelNumber);
+    view_.ShowBestResult(best.completed, best.moves);
 }
 
 void Game::ShowLevelComplete()

@@ -17,7 +17,10 @@ void Game::SaveGame()
         Beep(gs_);
         return;
     }
-    WriteLevelFile(gs_, window_, ".sav", SavedStateLine(), true);
+    if (WriteLevelFile(gs_, window_, ".sav", SavedStateLine(), true))
+        view_.ShowNotice("Game saved");
+    else
+        view_.ShowNotice("Game not saved");
 }
 
 void Game::RestoreGame()
@@ -32,6 +35,7 @@ void Game::LoadSavedGame()
     LoadLevelIntoWindow();
     if (gs_.LevelStateLine.empty()) {
         Beep(gs_);
+        view_.ShowNotice("No saved game to restore");
     } else {
         StartLevel();
         ResetTurnState();
@@ -44,6 +48,7 @@ void Game::LoadSavedGame()
             moves = moves * 10 + (state[i] - '0');
         Moves = static_cast<std::int16_t>(moves > 32767 ? 32767 : moves);
         gs_.LevelTouched = true;
+        view_.ShowNotice("Game restored");
     }
     CheckLevelStatus(true);
 }

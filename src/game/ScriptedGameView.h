@@ -35,6 +35,11 @@ public:
     bool recordingMark = false, playbackMark = false;
     bool closed = false;
     int helpShown = 0;
+    int optionsShown = 0;
+    std::vector<std::string> notices;
+    // The last best result shown: -1 before any.
+    int bestShown = -1;
+    bool bestCompleted = false;
     // What the level-load dialog chooses next: a file name, or empty for
     // a cancelled dialog. Each entry is used once.
     std::vector<std::string> levelChoices;
@@ -51,6 +56,13 @@ public:
     std::string ChooseLevel() override;
     void ShowHelp() override { ++helpShown; }
     void CloseWindow() override { closed = true; }
+    void ShowOptions() override { ++optionsShown; }
+    void ShowNotice(const std::string& text) override { notices.push_back(text); }
+    void ShowBestResult(bool completed, int moves) override
+    {
+        bestCompleted = completed;
+        bestShown = moves;
+    }
 
 private:
     GameState& gs_;

@@ -1,4 +1,5 @@
 set(CORE_GAME_SOURCES
+  game/BestResults.cpp
   game/Carrying.cpp
   game/Game.cpp
   game/Gates.cpp

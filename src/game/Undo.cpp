@@ -1,5 +1,6 @@
 // The undo ring: each turn keeps a snapshot of the technician's situation
-// and the previous content of every cell it changed, once per cell.
+// and the previous content of every cell it changed, once per cell. Beside
+// it, the redo list: what each undo took away, newest last.
 #include "game/Game.h"
 
 #include <cstdlib>
@@ -26,6 +27,7 @@ void Game::KeepRingInRange()
     if (gs_.UndoIndex > gs_.UndoLimit || gs_.UndoBase > gs_.UndoLimit || gs_.UndoIndex < 0 || gs_.UndoBase < 0) {
         gs_.UndoIndex = 0;
         gs_.UndoBase = 0;
+        redo_.clear();
     }
 }
 
@@ -52,13 +54,18 @@ void Game::RecordCellChange(int row, int column, int index)
     for (std::size_t at = 0; at + ChangeEntryLength <= changes.size(); at += ChangeEntryLength)
         if (changes.compare(at, 4, position) == 0)
             return; // its state before the turn is kept already
+    changes.insert(0, ChangeEntryOf(row, column));
+    ++gs_.ChangeCount;
+}
+
+std::string Game::ChangeEntryOf(int row, int column) const
+{
     const Cell& cell = window_.At(row, column);
-    std::string entry = position;
+    std::string entry = PadTwo(row) + PadTwo(column);
     entry += cell.Tag;
     entry += IsFrozen(gs_, cell) ? 'f' : 'n';
     entry += cell.Tag == CodePasswordGate ? static_cast<char>(100 + FindQandA(gs_, cell.ToolTipText)) : ' ';
-    changes.insert(0, entry);
-    ++gs_.ChangeCount;
+    return entry;
 }
 
 void Game::BeginTurn()
@@ -89,6 +96,8 @@ void Game::EndTurn()
         gs_.UndoIndex = static_cast<std::int16_t>(gs_.UndoIndex == gs_.UndoLimit ? 0 : gs_.UndoIndex + 1);
         if (gs_.UndoIndex == gs_.UndoBase)
             gs_.UndoBase = static_cast<std::int16_t>(gs_.UndoBase == gs_.UndoLimit ? 0 : gs_.UndoBase + 1);
+        // A new step: what was undone before it can no longer be redone.
+        redo_.clear();
     }
     gs_.ChangeCount = -1;
 }
@@ -100,11 +109,57 @@ void Game::Undo()
         Beep(gs_);
         return;
     }
-    if (gs_.RecordingOn && !gs_.KeystrokeBuffer.empty())
+    RedoStep step;
+    if (gs_.RecordingOn && !gs_.KeystrokeBuffer.empty()) {
+        step.recordedKey = gs_.KeystrokeBuffer.back();
         gs_.KeystrokeBuffer.pop_back();
+    }
     gs_.UndoIndex = static_cast<std::int16_t>(gs_.UndoIndex == 0 ? gs_.UndoLimit : gs_.UndoIndex - 1);
 
     const std::string changes = gs_.UndoChanges[static_cast<std::size_t>(gs_.UndoIndex)];
+    const std::string state = gs_.UndoStates[static_cast<std::size_t>(gs_.UndoIndex)];
+    // The cells the step changed, as they are now, for redo.
+    for (std::size_t at = 0; at + ChangeEntryLength <= changes.size(); at += ChangeEntryLength) {
+        const int row = NumberAt(changes, at, 2);
+        const int column = NumberAt(changes, at + 2, 2);
+        if (row >= 1 && row <= BoardRows && column >= 1 && column <= BoardColumns)
+            step.changesAfter += ChangeEntryOf(row, column);
+    }
+    step.stateAfter = StateSnapshot();
+    step.changesBefore = changes;
+    step.stateBefore = state;
+
+    RestoreChangeEntries(changes);
+    RestoreSnapshot(state);
+    redo_.push_back(std::move(step));
+    LevelState = LevelStatus::Playing;
+    CheckLevelStatus(false);
+}
+
+void Game::Redo()
+{
+    KeepRingInRange();
+    if (redo_.empty() || LevelState != LevelStatus::Playing) {
+        Beep(gs_);
+        return;
+    }
+    RedoStep step = std::move(redo_.back());
+    redo_.pop_back();
+    // The slot gets back what the step recorded, whatever a refused move
+    // wrote into it since; the ring then stands where it stood before undo.
+    gs_.UndoChanges[static_cast<std::size_t>(gs_.UndoIndex)] = step.changesBefore;
+    gs_.UndoStates[static_cast<std::size_t>(gs_.UndoIndex)] = step.stateBefore;
+    gs_.UndoIndex = static_cast<std::int16_t>(gs_.UndoIndex == gs_.UndoLimit ? 0 : gs_.UndoIndex + 1);
+    if (gs_.RecordingOn && step.recordedKey != 0)
+        gs_.KeystrokeBuffer += step.recordedKey;
+
+    RestoreChangeEntries(step.changesAfter);
+    RestoreSnapshot(step.stateAfter);
+    CheckLevelStatus(false);
+}
+
+void Game::RestoreChangeEntries(const std::string& changes)
+{
     for (std::size_t at = 0; at + ChangeEntryLength <= changes.size(); at += ChangeEntryLength) {
         const int row = NumberAt(changes, at, 2);
         const int column = NumberAt(changes, at + 2, 2);
@@ -123,26 +178,27 @@ void Game::Undo()
         if (changes[at + 5] == 'f' && (index == IndexWindowsCopy || index == IndexBoxedComputer))
             GiveFrozenLook(gs_, window_, row, column);
     }
+}
 
-    const std::string state = gs_.UndoStates[static_cast<std::size_t>(gs_.UndoIndex)];
-    if (state.size() >= 17) {
-        gs_.Carrying = state[0] == 'y';
-        BoxedCount = NumberAt(state, 1, 3);
-        FrozenCount = NumberAt(state, 4, 3);
-        RivalComputerCount = NumberAt(state, 7, 3);
-        DisketteCount = static_cast<std::int16_t>(NumberAt(state, 10, 3));
-        WindowsCount = NumberAt(state, 13, 3);
-        FaceDirection(state.substr(16, 1));
-        Moves = static_cast<std::int16_t>(std::strtol(state.c_str() + 17, nullptr, 10));
-    }
-    LevelState = LevelStatus::Playing;
-    CheckLevelStatus(false);
+void Game::RestoreSnapshot(const std::string& state)
+{
+    if (state.size() < 17)
+        return;
+    gs_.Carrying = state[0] == 'y';
+    BoxedCount = NumberAt(state, 1, 3);
+    FrozenCount = NumberAt(state, 4, 3);
+    RivalComputerCount = NumberAt(state, 7, 3);
+    DisketteCount = static_cast<std::int16_t>(NumberAt(state, 10, 3));
+    WindowsCount = NumberAt(state, 13, 3);
+    FaceDirection(state.substr(16, 1));
+    Moves = static_cast<std::int16_t>(std::strtol(state.c_str() + 17, nullptr, 10));
 }
 
 void Game::ResetTurnState()
 {
     KeepRingInRange();
     gs_.UndoBase = gs_.UndoIndex;
+    redo_.clear();
     LevelState = LevelStatus::Playing;
     SetRecording(false);
     gs_.Carrying = false;

@@ -27,6 +27,8 @@ struct GameState {
     // Services the procedures reach the outside world through (not state).
     Platform* platform = nullptr;
     SettingsStore* settings = nullptr;
+    // The player's best results file; empty keeps none (tests, kelvory-cli).
+    std::string BestResultsFile;
 
     // Run mode and windows.
     std::int16_t RunMode = 0;

@@ -4,6 +4,9 @@ namespace kelvory {
 
 void Platform::Pause(double seconds)
 {
+    seconds = ScaledPause(seconds, options_.falling);
+    if (seconds <= 0)
+        return;
     ShowPaintedChanges();
     const double start = SecondsSinceMidnight();
     for (;;) {

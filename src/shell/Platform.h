@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "shell/PlayerOptions.h"
+
 namespace kelvory {
 
 enum class MessageIcon { None, Information, Question, Exclamation, Critical };
@@ -44,11 +46,20 @@ public:
     // The folder the level folders and sounds live in (no trailing separator needed).
     virtual std::string ProgramFolder() = 0;
 
+    // The player's options: the default Pause scales its waits by the
+    // falling speed, and a sound player may keep silent. A platform that
+    // is never given options keeps the described timing.
+    void UsePlayerOptions(const PlayerOptions& options) { options_ = options; }
+    const PlayerOptions& Options() const { return options_; }
+
 protected:
     // Makes sure what was painted is visible before a pause starts.
     virtual void ShowPaintedChanges() {}
     // Sleeps a short while inside Pause's wait loop.
     virtual void Doze(double seconds) = 0;
+
+private:
+    PlayerOptions options_;
 };
 
 } // namespace kelvory

@@ -2,6 +2,7 @@ set(CORE_SHELL_SOURCES
   shell/Helpers.cpp
   shell/KeyValue.cpp
   shell/Platform.cpp
+  shell/PlayerOptions.cpp
   shell/ProgramFolder.cpp
   shell/ScriptedPlatform.cpp
   shell/Settings.cpp

@@ -133,5 +133,138 @@ TEST(Undo, LoadingALevelEmptiesTheRing)
     EXPECT_EQ(s.Events(), Events{"beep"});
 }
 
+// What the game shows of a position: the board, the counters, the
+// technician's situation and the move counter.
+struct Shown {
+    std::vector<std::string> board;
+    ScriptedGameView::Counters counters;
+    std::string facing;
+    bool carrying;
+    int moves;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown Capture(GameSession& s)
+{
+    return {s.Board(), s.view.counters, s.gs().Facing, s.gs().Carrying, s.game.Moves};
+}
+
+TEST(Redo, TakesBackEachUndoInTurnAndLeavesTheRingAsBefore)
+{
+    GameSession s;
+    // A fall, a freeze, a carried diskette and a turn-around among the steps.
+    s.Start(Level({"..d.................", ".ded................", "g...................", "@...................",
+                   "bbbb................", Floor}));
+    s.gs().Carrying = true;
+    std::vector<Shown> shown{Capture(s)};
+    for (int key : {Right, Right, Left, Right}) {
+        s.Press({key});
+        shown.push_back(Capture(s));
+    }
+    ASSERT_NE(shown[2].board, shown[1].board);
+
+    for (int i = 0; i < 3; ++i)
+        s.game.KeyPress('u');
+    ASSERT_EQ(Capture(s), shown[1]);
+    EXPECT_EQ(s.game.RedoSteps(), 3u);
+    for (int i = 2; i <= 4; ++i) {
+        s.Press({});
+        s.game.KeyPress('y');
+        EXPECT_EQ(s.Events(), Events{});
+        EXPECT_EQ(Capture(s), shown[static_cast<std::size_t>(i)]) << "after redo " << i - 1;
+    }
+    s.Press({});
+    s.game.KeyPress('Y');
+    EXPECT_EQ(s.Events(), Events{"beep"}) << "nothing left to redo";
+    EXPECT_EQ(Capture(s), shown[4]);
+
+    // The ring holds all four steps again.
+    for (int i = 3; i >= 0; --i) {
+        s.game.KeyPress('u');
+        EXPECT_EQ(Capture(s), shown[static_cast<std::size_t>(i)]);
+    }
+    s.Press({});
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.Events(), Events{"beep"});
+}
+
+TEST(Redo, AFullRingComesBackWhole)
+{
+    GameSession s;
+    s.Start(Level({"@...................", Floor}));
+    for (int i = 0; i < 11; ++i)
+        s.Press({Right});
+    for (int i = 0; i < 11; ++i)
+        s.game.KeyPress('u');
+    ASSERT_EQ(s.gs().PlayerCol, 2);
+    EXPECT_EQ(s.game.RedoSteps(), 10u) << "redo goes as far as undo went back";
+    for (int i = 0; i < 10; ++i)
+        s.game.KeyPress('y');
+    EXPECT_EQ(s.gs().PlayerCol, 12);
+    EXPECT_EQ(s.game.Moves, 11);
+    s.Press({});
+    for (int i = 0; i < 10; ++i)
+        s.game.KeyPress('u');
+    EXPECT_EQ(s.Events(), Events{});
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.Events(), Events{"beep"}) << "the undo limit holds after redo";
+}
+
+struct RedoAfter {
+    const char* name;
+    void (*act)(GameSession&);
+    bool redoKept;
+};
+
+class RedoListAfter : public ::testing::TestWithParam<RedoAfter> {};
+
+TEST_P(RedoListAfter, IsEmptiedOnlyByANewStepOrALoad)
+{
+    GameSession s;
+    s.Start(Level({"..b.................", "@...................", Floor}));
+    s.Press({Right, Right});
+    const Shown two = Capture(s);
+    s.game.KeyPress('u');
+    s.game.KeyPress('u');
+    const Shown none = Capture(s);
+    GetParam().act(s);
+    s.Press({});
+    s.game.KeyPress('y');
+    if (!GetParam().redoKept) {
+        EXPECT_EQ(s.Events(), Events{"beep"});
+        return;
+    }
+    EXPECT_EQ(s.Events(), Events{});
+    s.game.KeyPress('y');
+    EXPECT_EQ(Capture(s), two);
+    // The steps are in the ring again, whatever the act wrote into its slot.
+    s.game.KeyPress('u');
+    s.game.KeyPress('u');
+    EXPECT_EQ(Capture(s), none);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Redo, RedoListAfter,
+    ::testing::Values(RedoAfter{"ARefusedMove", [](GameSession& s) { s.Press({Down}); }, true},
+                      RedoAfter{"AMove", [](GameSession& s) { s.Press({Right}); }, false},
+                      RedoAfter{"ATurnAround", [](GameSession& s) { s.Press({Left}); }, false},
+                      RedoAfter{"ALoadOrRestart", [](GameSession& s) { s.game.ResetTurnState(); }, false}),
+    [](const ::testing::TestParamInfo<RedoAfter>& info) { return std::string(info.param.name); });
+
+TEST(Redo, PutsTheUndoneKeyBackIntoTheRecording)
+{
+    GameSession s;
+    s.Start(Level({"@...................", Floor}));
+    s.gs().RecordingOn = true;
+    s.gs().KeystrokeBuffer.clear();
+    // RunTurn appends each move letter while recording.
+    s.Press({Right, Right});
+    ASSERT_EQ(s.gs().KeystrokeBuffer, "ee");
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.gs().KeystrokeBuffer, "e");
+    s.game.KeyPress('y');
+    EXPECT_EQ(s.gs().KeystrokeBuffer, "ee");
+}
+
 } // namespace
 } // namespace kelvory::test
