@@ -9,7 +9,9 @@
 #include <QPushButton>
 
 #include "board/BoardView.h"
+#include "game/BestResults.h"
 #include "shell/Helpers.h"
+#include "shell/Settings.h"
 #include "shell/QtText.h"
 
 namespace kelvory {
@@ -123,6 +125,7 @@ void frmLevelLoad::ShowFileList()
     lbxFiles->clear();
     for (const std::string& entry : chooser_->Entries())
         lbxFiles->addItem(FromCp1252(entry));
+    MarkCompletedLevels();
     if (chooser_->Selected() >= 0) {
         lbxFiles->setCurrentRow(chooser_->Selected());
         lbxFiles->scrollToItem(lbxFiles->currentItem());
@@ -147,6 +150,24 @@ void frmLevelLoad::ShowPreview()
     LoadLevelPreview(gs_, name, previewState_, previewBoard_);
     Preview->SetPlayerCell(previewState_.PlayerRow, previewState_.PlayerCol);
     Preview->SetPlayerVisible(previewState_.PlayerRow > 0);
+}
+
+void frmLevelLoad::MarkCompletedLevels()
+{
+    // The player's levels done, after the described columns: the entry
+    // itself keeps its text up to the title, so Load reads it as always.
+    if (gs_.RunMode != RunModeGame || gs_.BestResultsFile.empty())
+        return;
+    const BestResultTable best = ReadBestResults(gs_.BestResultsFile);
+    const std::string folder = Trim(gs_.LevelFolder);
+    for (int row = 0; row < lbxFiles->count(); ++row) {
+        QListWidgetItem* item = lbxFiles->item(row);
+        const auto at = best.find({folder, item->text().left(4).toInt()});
+        if (at == best.end())
+            continue;
+        item->setText(item->text() + QString("  \u2713 best %1").arg(at->second));
+        item->setToolTip(QString("Completed; your best is %1 move%2").arg(at->second).arg(at->second == 1 ? "" : "s"));
+    }
 }
 
 void frmLevelLoad::FilterChosen(int index)

@@ -57,6 +57,8 @@ private:
     void RefreshLoadLists();
     void ShowFileList();
     void ShowPreview();
+    // Completed levels show their best result after the title.
+    void MarkCompletedLevels();
 
     GameState& gs_;
     std::unique_ptr<LevelChooser> chooser_;

@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -20,6 +23,8 @@
 #include "shell/frmMessage.h"
 #include "shell/Helpers.h"
 #include "shell/QtText.h"
+#include "shell/Settings.h"
+#include "shell/frmOptions.h"
 
 namespace kelvory {
 
@@ -45,7 +50,78 @@ QLabel* CounterLabel(QWidget* parent)
     return label;
 }
 
+// The side pictures and their place, in cells of the board: 2100 twips
+// square at tops 2040, 4080 and 6120 twips, a cell being 480.
+constexpr double PictureCells = 2100.0 / 480.0;
+constexpr double PictureTopCells[] = {2040.0 / 480.0, 4080.0 / 480.0, 6120.0 / 480.0};
+// The board and its pictures together, in cells.
+constexpr double SceneWidthCells = BoardColumns + PictureCells;
+constexpr double SceneHeightCells = PictureTopCells[2] + PictureCells;
+
+int Cells(double cells, int cell)
+{
+    return static_cast<int>(std::lround(cells * cell));
+}
+
+// A decorative picture that is drawn afresh for its size, so it stays sharp.
+class SidePicture : public QWidget {
+public:
+    explicit SidePicture(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QSize pixels = size() * devicePixelRatioF();
+        if (image_.size() != pixels) {
+            image_ = GlyphPainter::Picture("panel-picture", pixels);
+            image_.setDevicePixelRatio(devicePixelRatioF());
+        }
+        QPainter(this).drawImage(QPointF(0, 0), image_);
+    }
+
+private:
+    QImage image_;
+};
+
+// The legend's two columns: "K =" beside each word, one line each in a
+// fixed-pitch font (a word wraps onto its own line at the column's width).
+constexpr int LegendWordChars = 12;
+const std::pair<char, const char*> LegendEntries[] = {
+    {'X', "Pickup/Drop"}, {'U', "Undo"},    {'Y', "Redo"},     {'R', "Restart"}, {'N', "Next"},
+    {'P', "Previous"},    {'L', "Load"},    {'S', "Save"},     {'E', "Restore"}, {'C', "Record"},
+    {'K', "Playback"},    {'H', "Show me"}, {'O', "Options"},  {'?', "Help"},    {'Q', "Quit"},
+};
+
 } // namespace
+
+GameWindowLayout LayOutGameWindow(const QSize& area, const QSize& panelMinimum)
+{
+    GameWindowLayout layout;
+    const double across = (area.width() - panelMinimum.width()) / SceneWidthCells;
+    const double down = area.height() / SceneHeightCells;
+    layout.cell = std::max(1, static_cast<int>(std::floor(std::min(across, down))));
+    const int cell = layout.cell;
+    const int sceneWidth = BoardColumns * cell + Cells(PictureCells, cell);
+    const int sceneHeight = Cells(SceneHeightCells, cell);
+    const int left = std::max(0, (area.width() - sceneWidth - panelMinimum.width()) / 2);
+    const int top = std::max(0, (area.height() - sceneHeight) / 2);
+    layout.board = QRect(left, top, BoardColumns * cell, BoardRows * cell);
+    for (std::size_t i = 0; i < layout.pictures.size(); ++i)
+        layout.pictures[i] = QRect(layout.board.right() + 1, top + Cells(PictureTopCells[i], cell),
+                                   Cells(PictureCells, cell), Cells(PictureCells, cell));
+    // The panel starts level with the board when there is room for all of it.
+    const int panelTop = std::clamp(area.height() - panelMinimum.height(), 0, top);
+    layout.panel = QRect(left + sceneWidth, panelTop, panelMinimum.width(), area.height() - panelTop);
+    return layout;
+}
+
+QSize GameWindowSizeFor(int cell, const QSize& panelMinimum)
+{
+    // Rounded up: the layout of this size must give cells of this side.
+    const int width = static_cast<int>(std::ceil(SceneWidthCells * cell)) + panelMinimum.width();
+    const int height = static_cast<int>(std::ceil(SceneHeightCells * cell));
+    return {width, std::max(height, panelMinimum.height())};
+}
 
 int GameKeyCode(const QKeyEvent& event)
 {
@@ -115,19 +191,24 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     view_ = new BoardView(game_->Window(), this);
     view_->SetBackColour(gs.OpenSpaceColour);
     view_->setFocusPolicy(Qt::NoFocus);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(view_, 1);
-    layout->addWidget(panel, 0);
+    for (std::size_t i = 0; i < Images.size(); ++i) {
+        Images[i] = new SidePicture(this);
+        Images[i]->setObjectName(QString("Image%1").arg(i + 3));
+    }
+    panel_ = panel;
     lblBlue->raise();
     lblBlue2->raise();
 
-    // Tall enough for the whole side panel, with the board's cells as large
-    // as that height allows.
-    const int cell = std::max(view_->sizeHint().height(), panel->sizeHint().height()) / BoardRows + 1;
-    resize(std::max(view_->sizeHint().width(), cell * BoardColumns) + panel->width(), cell * BoardRows);
+    // The player's options take effect with the window; its size and place
+    // are those it had when it was last closed, else the chosen board size.
+    const PlayerOptions options = ReadPlayerOptions(gs);
+    if (gs.platform)
+        gs.platform->UsePlayerOptions(options);
+    setMinimumSize(GameWindowSizeFor(MinCellSize, PanelMinimum()));
+    const std::string geometry = ReadSetting(gs, WindowGeometryKey);
+    if (geometry.empty() || !restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry))))
+        ZoomTo(options.cellSize);
+    ApplyLayout();
     setWindowTitle("Kelvory");
 
     ShowMeLimits.maxStates = 15'000'000;
@@ -177,6 +258,15 @@ QWidget* frmGame::BuildSidePanel()
     counters->addWidget(lblmoves, 3, 1);
     column->addLayout(counters);
 
+    // Kept in place while hidden, so that nothing below moves.
+    QSizePolicy keepPlace = QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    keepPlace.setRetainSizeWhenHidden(true);
+    lblBest = new QLabel(panel);
+    lblBest->setObjectName("lblBest");
+    lblBest->setSizePolicy(keepPlace);
+    lblBest->hide();
+    column->addWidget(lblBest);
+
     auto* phoneRow = new QHBoxLayout;
     lblPhone = new QLabel(panel);
     lblPhone->setFixedSize(44, 44);
@@ -198,25 +288,40 @@ QWidget* frmGame::BuildSidePanel()
     phoneRow->addStretch();
     column->addLayout(phoneRow);
 
+    lblNotice = new QLabel(panel);
+    lblNotice->setObjectName("lblNotice");
+    lblNotice->setSizePolicy(keepPlace);
+    lblNotice->setMinimumHeight(lblNotice->fontMetrics().lineSpacing() + 8);
+    lblNotice->setGraphicsEffect(new QGraphicsOpacityEffect(lblNotice));
+    lblNotice->hide();
+    column->addWidget(lblNotice);
+    noticeTimer_ = new QTimer(this);
+    noticeTimer_->setInterval(50);
+    connect(noticeTimer_, &QTimer::timeout, this, &frmGame::FadeNotice);
+
     // The legend: each word wraps under its key in a fixed-pitch font.
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(10);
     const int charWidth = QFontMetrics(fixed).horizontalAdvance('M');
     auto* legend = new QHBoxLayout;
     legend->setSpacing(6);
-    auto* keys = new QLabel("X = U = R = N = P = L = S = E = C = K = H = ? = Q =", panel);
-    // A no-break space keeps "Show me" on one line of the legend.
-    auto* words = new QLabel(QString("Pickup/Drop Undo  Restart  Next  Previous  Load      Save  Restore  Record  "
-                                     "Playback  Show%1me     Help        Quit")
-                                 .arg(QChar(0x00A0)),
-                             panel);
+    QString keyText;
+    QString wordText;
+    for (const auto& [key, word] : LegendEntries) {
+        keyText += QString("%1 = ").arg(QChar(key));
+        // A no-break space keeps "Show me" on one line; the blanks after
+        // each word push the next onto a line of its own.
+        wordText += QString(word).replace(' ', QChar(0x00A0)).leftJustified(LegendWordChars - 1) + ' ';
+    }
+    auto* keys = new QLabel(keyText.trimmed(), panel);
+    auto* words = new QLabel(wordText.trimmed(), panel);
     for (QLabel* label : {keys, words}) {
         label->setFont(fixed);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     keys->setFixedWidth(charWidth * 4);
-    words->setFixedWidth(charWidth * 12);
+    words->setFixedWidth(charWidth * LegendWordChars);
     // A wrapped label is given the height of one line unless told: the
     // legend keeps all its lines.
     for (QLabel* label : {keys, words})
@@ -284,6 +389,7 @@ void frmGame::PlayFromMemory(const LevelFileContent& level, const std::string& s
 
 void frmGame::closeEvent(QCloseEvent* event)
 {
+    RememberGeometry();
     showMe_.reset();
     deadEndCheck_.reset();
     game_->Unload();
@@ -296,8 +402,89 @@ void frmGame::closeEvent(QCloseEvent* event)
 void frmGame::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    ApplyLayout();
+}
+
+QSize frmGame::PanelMinimum() const
+{
+    return {panel_->width(), panel_->minimumSizeHint().height()};
+}
+
+void frmGame::ApplyLayout()
+{
+    layout_ = LayOutGameWindow(size(), PanelMinimum());
+    view_->setGeometry(layout_.board);
+    for (std::size_t i = 0; i < Images.size(); ++i)
+        Images[i]->setGeometry(layout_.pictures[i]);
+    panel_->setGeometry(layout_.panel);
     lblBlue->setGeometry(rect());
     lblBlue2->setGeometry(rect().adjusted(width() / 8, height() / 6, -width() / 8, -height() / 6));
+}
+
+void frmGame::ZoomTo(int cell)
+{
+    if (isFullScreen() || isMaximized())
+        showNormal();
+    resize(GameWindowSizeFor(std::clamp(cell, MinCellSize, LargestCell()), PanelMinimum()));
+}
+
+int frmGame::LargestCell() const
+{
+    // No larger than the screen holds, with room for the window's frame.
+    int cell = MaxCellSize;
+    if (QScreen* screen = this->screen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+        while (cell > MinCellSize && (GameWindowSizeFor(cell, PanelMinimum()).width() > room.width() ||
+                                      GameWindowSizeFor(cell, PanelMinimum()).height() > room.height()))
+            --cell;
+    }
+    return cell;
+}
+
+void frmGame::Zoom(int cell)
+{
+    ZoomTo(cell);
+    // The board size the player chose is the one the window opens with
+    // when it has no remembered size.
+    PlayerOptions options = ReadPlayerOptions(gs_);
+    options.cellSize = std::clamp(cell, MinCellSize, MaxCellSize);
+    WritePlayerOptions(gs_, options);
+}
+
+void frmGame::ToggleFullScreen()
+{
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+void frmGame::RememberGeometry()
+{
+    WriteSetting(gs_, gs_.SettingsSection, WindowGeometryKey, saveGeometry().toBase64().toStdString());
+}
+
+void frmGame::HandleWindowKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_F11 && modifiers == Qt::NoModifier) {
+        ToggleFullScreen();
+        return;
+    }
+    if (!(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier))
+        return;
+    switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: Zoom(layout_.cell + 4); break;
+    case Qt::Key_Minus: Zoom(layout_.cell - 4); break;
+    case Qt::Key_0: Zoom(NormalCellSize); break;
+    case Qt::Key_Y:
+        // Ctrl+Y is the redo command as Y is.
+        if (!(modifiers & Qt::ShiftModifier))
+            game_->KeyPress('y');
+        break;
+    default: break;
+    }
 }
 
 bool frmGame::eventFilter(QObject* watched, QEvent* event)
@@ -353,6 +540,8 @@ void frmGame::HandleKey(QKeyEvent* event)
         if (typed.size() == 1)
             game_->KeyPress(static_cast<unsigned char>(typed[0]));
     }
+    if (!game_->Unloading)
+        HandleWindowKey(*event);
     if (!game_->Unloading)
         CheckForDeadEnd();
 }
@@ -515,6 +704,61 @@ void frmGame::ShowRecordingMarks(bool recording, bool playback)
 void frmGame::CloseWindow()
 {
     close();
+}
+
+void frmGame::ShowOptions()
+{
+    const int before = ReadPlayerOptions(gs_).cellSize;
+    if (frmOptions::Edit(gs_, this)) {
+        const int after = ReadPlayerOptions(gs_).cellSize;
+        if (after != before)
+            ZoomTo(after);
+    }
+    txtInput->setFocus();
+}
+
+void frmGame::ShowNotice(const std::string& text)
+{
+    // A notice of what went wrong stays red; the others are quiet green.
+    const bool failed = text != "Game saved" && text != "Game restored";
+    lblNotice->setStyleSheet(failed ? "color: white; background: rgb(170,30,30); padding: 3px 6px; font-weight: bold;"
+                                    : "color: white; background: rgb(20,120,50); padding: 3px 6px; font-weight: bold;");
+    lblNotice->setText(ShownText(text));
+    static_cast<QGraphicsOpacityEffect*>(lblNotice->graphicsEffect())->setOpacity(1.0);
+    lblNotice->show();
+    noticeStep_ = 0;
+    noticeTimer_->start();
+}
+
+void frmGame::FadeNotice()
+{
+    // Three seconds in full, then a second's fade.
+    constexpr int Steady = 60;
+    constexpr int Fading = 20;
+    ++noticeStep_;
+    auto* effect = static_cast<QGraphicsOpacityEffect*>(lblNotice->graphicsEffect());
+    if (noticeStep_ <= Steady)
+        return;
+    if (noticeStep_ >= Steady + Fading) {
+        noticeTimer_->stop();
+        lblNotice->hide();
+        return;
+    }
+    effect->setOpacity(1.0 - double(noticeStep_ - Steady) / Fading);
+}
+
+void frmGame::ShowBestResult(bool completed, int moves)
+{
+    lblBest->setText(completed ? QString("Best: %1 move%2").arg(moves).arg(moves == 1 ? "" : "s")
+                               : QString("Best: not completed yet"));
+    lblBest->setToolTip(completed ? "The fewest moves in which you have completed this level"
+                                  : "You have not completed this level yet");
+    lblBest->show();
+}
+
+QRect frmGame::AreaToKeepClear() const
+{
+    return QRect(view_->mapToGlobal(QPoint(0, 0)), view_->size());
 }
 
 } // namespace kelvory

@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 
 #include "game/Game.h"
 #include "game/GameView.h"
+#include "shell/QtPlatform.h"
 #include "solver/BackgroundSolve.h"
 
 class QTimer;
@@ -18,7 +20,21 @@ namespace kelvory {
 
 class BoardView;
 
-class frmGame : public QWidget, public GameView {
+// Where the game window puts its parts in a client area: square cells as
+// large as fit, the board with the three side pictures beside it (placed in
+// cells as the window always had them: tops 4.25, 8.5 and 12.75 cells down,
+// 4.375 cells square), the side panel beside those, the whole centred.
+struct GameWindowLayout {
+    int cell = 0;
+    QRect board;
+    std::array<QRect, 3> pictures;
+    QRect panel;
+};
+GameWindowLayout LayOutGameWindow(const QSize& area, const QSize& panelMinimum);
+// The client area whose layout has cells of the given side.
+QSize GameWindowSizeFor(int cell, const QSize& panelMinimum);
+
+class frmGame : public QWidget, public GameView, public BoxAnchor {
     Q_OBJECT
 
 public:
@@ -40,6 +56,23 @@ public:
     // Show me's progress and answer, and the quiet warning of a dead end.
     QLabel* lblShowMe = nullptr;
     QLabel* lblDeadEnd = nullptr;
+    // The player's best result of this level, and the fading notice of a
+    // save or restore.
+    QLabel* lblBest = nullptr;
+    QLabel* lblNotice = nullptr;
+    // Decorative pictures beside the board.
+    std::array<QWidget*, 3> Images{};
+    const GameWindowLayout& Layout() const { return layout_; }
+    QSize PanelMinimum() const;
+
+    // The board's size: cells of the given side (the window follows), one
+    // step larger or smaller, and full screen.
+    void ZoomTo(int cell);
+    // The largest cells whose window the screen holds.
+    int LargestCell() const;
+    // ZoomTo, the size kept as the player's board size.
+    void Zoom(int cell);
+    void ToggleFullScreen();
 
     // Test-play: once shown, the window plays level from memory instead of
     // resuming the game (with solution for K to play); Escape closes it as
@@ -66,6 +99,12 @@ public:
     void SetPhone(Colour colour, const std::string& tooltip) override;
     void ShowRecordingMarks(bool recording, bool playback) override;
     void CloseWindow() override;
+    void ShowOptions() override;
+    void ShowNotice(const std::string& text) override;
+    void ShowBestResult(bool completed, int moves) override;
+
+    // BoxAnchor: boxes open beside the board.
+    QRect AreaToKeepClear() const override;
 
     // The loss screen's text, exactly as the player reads it.
     static std::string BlueScreenText(const std::string& newLine);
@@ -87,6 +126,11 @@ private:
     void CheckForDeadEnd();
     void PollSearches();
     void ShowMeFinished();
+    // Window keys that are no game command: zoom, full screen, Ctrl+Y.
+    void HandleWindowKey(const class QKeyEvent& event);
+    void ApplyLayout();
+    void RememberGeometry();
+    void FadeNotice();
 
     GameState& gs_;
     std::unique_ptr<Game> game_;
@@ -99,6 +143,10 @@ private:
     QTimer* searchTimer_ = nullptr;
     std::optional<LevelFileContent> memoryLevel_;
     std::string memorySolution_;
+    QWidget* panel_ = nullptr;
+    GameWindowLayout layout_;
+    QTimer* noticeTimer_ = nullptr;
+    int noticeStep_ = 0;
 };
 
 // The key code and shift state a key event gives the game (arrows 37..40,

@@ -8,4 +8,5 @@ set(GUI_SHELL_SOURCES
   shell/frmIntro.cpp
   shell/frmKeyValue.cpp
   shell/frmMessage.cpp
+  shell/frmOptions.cpp
 )

@@ -3,12 +3,18 @@
 #include <QApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QThread>
 #include <QTime>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/Helpers.h"
@@ -35,7 +41,73 @@ QWidget* DialogParent()
     return QApplication::activeWindow();
 }
 
+// Puts a box beside its window's anchored area just before it is shown,
+// once its own size is settled.
+void PlaceBox(QWidget& box, QWidget* parent)
+{
+    auto* anchor = parent ? dynamic_cast<BoxAnchor*>(parent->window()) : nullptr;
+    if (anchor == nullptr)
+        return;
+    const QRect area = anchor->AreaToKeepClear();
+    QScreen* screen = parent->window()->screen();
+    if (area.isEmpty() || screen == nullptr)
+        return;
+    box.move(PlaceBeside(area, box.frameGeometry().size().expandedTo(box.size()), screen->availableGeometry()));
+}
+
+class PlacedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        PlaceBox(*this, parentWidget());
+    }
+};
+
+class PlacedInputDialog : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QInputDialog::showEvent(event);
+        PlaceBox(*this, parentWidget());
+    }
+};
+
+// Longer prompts wrap at this width rather than stretch the box across the screen.
+constexpr int PromptWidth = 420;
+
 } // namespace
+
+QPoint PlaceBeside(const QRect& area, const QSize& box, const QRect& screen)
+{
+    constexpr int Gap = 8;
+    const int y = std::clamp(area.center().y() - box.height() / 2, screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - box.height()));
+    const int roomRight = screen.right() - area.right() - Gap;
+    const int roomLeft = area.left() - screen.left() - Gap;
+    if (box.width() <= roomRight)
+        return {area.right() + 1 + Gap, y};
+    if (box.width() <= roomLeft)
+        return {area.left() - Gap - box.width(), y};
+    if (roomRight >= roomLeft)
+        return {std::max(screen.left(), screen.right() + 1 - box.width()), y};
+    return {screen.left(), y};
+}
+
+int CaptionWidth(const QString& caption)
+{
+    QFont title = QApplication::font();
+    title.setBold(true);
+    // The window icon, the close, maximise and minimise buttons and margins.
+    constexpr int TitleBarExtras = 150;
+    return QFontMetrics(title).horizontalAdvance(caption) + TitleBarExtras;
+}
 
 QtPlatform::QtPlatform(std::string programFolder, std::string shippedFolder)
     : programFolder_(std::move(programFolder)), shippedFolder_(std::move(shippedFolder))
@@ -50,8 +122,13 @@ void QtPlatform::Beep()
 MessageAnswer QtPlatform::MessageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                                      MessageButtons buttons)
 {
-    QMessageBox box(QtIcon(icon), ShownText(caption), ShownText(text), QMessageBox::NoButton, DialogParent());
+    PlacedMessageBox box(QtIcon(icon), ShownText(caption), ShownText(text), QMessageBox::NoButton, DialogParent());
     box.setTextFormat(Qt::PlainText);
+    // A box never narrower than its caption: the box sizes itself from its
+    // layout, which this spacer widens.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::YesNo:
@@ -86,12 +163,19 @@ MessageAnswer QtPlatform::MessageBox(const std::string& text, const std::string&
 std::string QtPlatform::InputBox(const std::string& prompt, const std::string& caption,
                                  const std::string& defaultText)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(DialogParent(), ShownText(caption), ShownText(prompt), QLineEdit::Normal,
-                                                 ShownText(defaultText), &ok);
-    if (!ok)
+    PlacedInputDialog box(DialogParent());
+    box.setWindowTitle(ShownText(caption));
+    box.setLabelText(ShownText(prompt));
+    box.setTextValue(ShownText(defaultText));
+    box.setInputMode(QInputDialog::TextInput);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        label->setWordWrap(true);
+        label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(label->text()), PromptWidth));
+    }
+    box.setMinimumWidth(CaptionWidth(box.windowTitle()));
+    if (box.exec() != QDialog::Accepted)
         return {};
-    return ToCp1252(answer);
+    return ToCp1252(box.textValue());
 }
 
 std::string QtPlatform::WaveFileFor(const std::string& path, const std::string& programFolder,
@@ -111,6 +195,8 @@ std::string QtPlatform::WaveFileFor(const std::string& path, const std::string& 
 
 void QtPlatform::PlayWave(const std::string& /*name*/, const std::string& path)
 {
+    if (!Options().sound)
+        return;
     sound_.Play(WaveFileFor(path, programFolder_, shippedFolder_));
 }
 

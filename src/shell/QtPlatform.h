@@ -2,6 +2,9 @@
 // random sequence and program folder.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <string>
 
 #include "shell/Platform.h"
@@ -9,6 +12,25 @@
 #include "shell/SoundPlayer.h"
 
 namespace kelvory {
+
+// A window whose message and input boxes open beside an area of it instead
+// of over it: the game window keeps its board, and the gate or technician a
+// box is about, in view.
+class BoxAnchor {
+public:
+    virtual ~BoxAnchor() = default;
+    // The area boxes leave visible, in global coordinates.
+    virtual QRect AreaToKeepClear() const = 0;
+};
+
+// Where a box of the given size goes: right of area, else left of it, within
+// screen and centred on area's height. When neither side has room, the side
+// with more, pushed onto the area only as far as the screen requires.
+QPoint PlaceBeside(const QRect& area, const QSize& box, const QRect& screen);
+
+// The width a box needs for its whole caption in a title bar with its icon
+// and buttons.
+int CaptionWidth(const QString& caption);
 
 class QtPlatform : public Platform {
 public:

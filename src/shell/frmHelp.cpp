@@ -384,6 +384,7 @@ QString frmHelp::CommandsText()
            "\n"
            "   X = pickup or drop an object\n"
            "   U = undo the last move\n"
+           "   Y = redo: take back the last undo (Ctrl+Y as well), step by step, as far as undo went back\n"
            "   R = restart the current level\n"
            "   N = next level\n"
            "   P = previous level\n"
@@ -397,8 +398,12 @@ QString frmHelp::CommandsText()
            "         the next keystroke is played; any other key asks to leave playback.\n"
            "   H = show me: the next move of a shortest way to win from here, played for you.  While it\n"
            "         thinks, any key stops it; when there is no way left, it says so.\n"
+           "   O = options: sound, falling speed and board size\n"
            "   ? = brings up the Kelvory help screen\n"
            "   Q = quit the game\n"
+           "\n"
+           "The window: Ctrl+plus and Ctrl+minus make the board larger or smaller, Ctrl+0 gives it its\n"
+           "normal size, and F11 switches full screen on and off.\n"
            "\n"
            "As well, you can click on the icon of the phone to call the technical hotline and get a hint!\n";
 }

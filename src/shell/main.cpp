@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QSettings>
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,13 @@ int main(int argc, char** argv)
     kelvory::GameState gs;
     gs.platform = &platform;
     gs.settings = &settings;
+    // The best results live beside the settings, in the player's own file.
+    gs.BestResultsFile =
+        QDir::toNativeSeparators(
+            QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Kelvory", "Kelvory").fileName())
+                .absolutePath() +
+            "/BestResults.txt")
+            .toStdString();
 
     kelvory::IntroLoad(gs);
     kelvory::frmIntro intro(gs);

@@ -176,6 +176,7 @@ TEST_F(HelpTest, TheCommandsPageListsEveryKeyOnALineOfItsOwn)
     const QStringList expected = {
         "   X = pickup or drop an object",
         "   U = undo the last move",
+        "   Y = redo: take back the last undo (Ctrl+Y as well), step by step, as far as undo went back",
         "   R = restart the current level",
         "   N = next level",
         "   P = previous level",
@@ -185,20 +186,21 @@ TEST_F(HelpTest, TheCommandsPageListsEveryKeyOnALineOfItsOwn)
         "   C = record keystrokes for later playback.  The keystrokes will only be saved to a file if and when",
         "   K = playback previously saved keystrokes for the current level. Each time you hit the space bar,",
         "   H = show me: the next move of a shortest way to win from here, played for you.  While it",
+        "   O = options: sound, falling speed and board size",
         "   ? = brings up the Kelvory help screen",
         "   Q = quit the game",
     };
     EXPECT_EQ(keys, expected);
-    const int c = static_cast<int>(lines.indexOf(expected[8]));
-    const int k = static_cast<int>(lines.indexOf(expected[9]));
-    const int h = static_cast<int>(lines.indexOf(expected[10]));
+    const int c = static_cast<int>(lines.indexOf(expected[9]));
+    const int k = static_cast<int>(lines.indexOf(expected[10]));
+    const int h = static_cast<int>(lines.indexOf(expected[11]));
     for (int continuation : {c + 1, c + 2, k + 1, h + 1}) {
         EXPECT_TRUE(lines[continuation].startsWith(QString(9, ' ')));
         EXPECT_NE(lines[continuation][9], ' ');
     }
-    EXPECT_EQ(lines[c + 3], expected[9]);
-    EXPECT_EQ(lines[k + 2], expected[10]);
-    EXPECT_EQ(lines[h + 2], expected[11]);
+    EXPECT_EQ(lines[c + 3], expected[10]);
+    EXPECT_EQ(lines[k + 2], expected[11]);
+    EXPECT_EQ(lines[h + 2], expected[12]);
     EXPECT_EQ(lines.last().isEmpty() ? lines[lines.size() - 2] : lines.last(),
               "As well, you can click on the icon of the phone to call the technical hotline and get a hint!");
 

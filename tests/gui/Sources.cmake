@@ -2,6 +2,7 @@ set(TEST_GUI_SOURCES
   gui/GuiTestMain.cpp
   gui/GameWindowTest.cpp
   gui/GameFeaturesTest.cpp
+  gui/GameWindowPolishTest.cpp
   gui/BoardViewTest.cpp
   gui/CongratulationsTest.cpp
   gui/EditorTest.cpp

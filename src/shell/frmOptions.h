@@ -1,0 +1,32 @@
+// The player's options: sound, falling speed and board size.
+#pragma once
+
+#include <QDialog>
+
+#include "shell/GameState.h"
+#include "shell/PlayerOptions.h"
+
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
+
+namespace kelvory {
+
+class frmOptions : public QDialog {
+    Q_OBJECT
+
+public:
+    frmOptions(const PlayerOptions& options, QWidget* parent = nullptr);
+
+    PlayerOptions Options() const;
+
+    // Shows the dialog on the stored options; on OK stores them and hands
+    // them to the platform at once. True when the player chose OK.
+    static bool Edit(GameState& gs, QWidget* parent);
+
+    QCheckBox* chkSound = nullptr;
+    QComboBox* cbxFalling = nullptr;
+    QSpinBox* spnCellSize = nullptr;
+};
+
+} // namespace kelvory
