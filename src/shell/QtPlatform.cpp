@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QThread>
+#include <QTimer>
 #include <QTime>
 #include <QWidget>
 
@@ -38,7 +39,14 @@ QMessageBox::Icon QtIcon(MessageIcon icon)
 
 QWidget* DialogParent()
 {
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    // A box the game window asks for before the window manager has made it
+    // active (the welcome of level 1) still belongs to it.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && dynamic_cast<BoxAnchor*>(window))
+            return window;
+    return nullptr;
 }
 
 // Puts a box beside its window's anchored area just before it is shown,
@@ -55,6 +63,13 @@ void PlaceBox(QWidget& box, QWidget* parent)
     box.move(PlaceBeside(area, box.frameGeometry().size().expandedTo(box.size()), screen->availableGeometry()));
 }
 
+// Placed when shown, and again once the box has settled its final size.
+void PlaceBoxNowAndSettled(QWidget& box)
+{
+    PlaceBox(box, box.parentWidget());
+    QTimer::singleShot(0, &box, [&box] { PlaceBox(box, box.parentWidget()); });
+}
+
 class PlacedMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -63,7 +78,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        PlaceBox(*this, parentWidget());
+        PlaceBoxNowAndSettled(*this);
     }
 };
 
@@ -75,7 +90,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QInputDialog::showEvent(event);
-        PlaceBox(*this, parentWidget());
+        PlaceBoxNowAndSettled(*this);
     }
 };
 
