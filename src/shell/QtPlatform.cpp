@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <QTime>
 #include <QWidget>
 
@@ -63,11 +64,20 @@ void PlaceBox(QWidget& box, QWidget* parent)
     box.move(PlaceBeside(area, box.frameGeometry().size().expandedTo(box.size()), screen->availableGeometry()));
 }
 
-// Placed when shown, and again once the box has settled its final size.
+// Placed when shown, again once the box has settled its final size, and
+// whenever its window moves while it is open: a box asked for as the game
+// window opens comes before the window manager has put that window in place.
 void PlaceBoxNowAndSettled(QWidget& box)
 {
     PlaceBox(box, box.parentWidget());
     QTimer::singleShot(0, &box, [&box] { PlaceBox(box, box.parentWidget()); });
+    QWidget* parent = box.parentWidget();
+    QWindow* window = parent ? parent->window()->windowHandle() : nullptr;
+    if (window == nullptr || box.property("placedOnMoves").toBool())
+        return;
+    box.setProperty("placedOnMoves", true);
+    QObject::connect(window, &QWindow::xChanged, &box, [&box] { PlaceBox(box, box.parentWidget()); });
+    QObject::connect(window, &QWindow::yChanged, &box, [&box] { PlaceBox(box, box.parentWidget()); });
 }
 
 class PlacedMessageBox : public QMessageBox {

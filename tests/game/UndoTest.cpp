@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RedoAfter{"AMove", [](GameSession& s) { s.Press({Right}); }, false},
                       RedoAfter{"ATurnAround", [](GameSession& s) { s.Press({Left}); }, false},
                       RedoAfter{"ALoadOrRestart", [](GameSession& s) { s.game.ResetTurnState(); }, false}),
-    [](const ::testing::TestParamInfo<RedoAfter>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RedoAfter>& c) { return std::string(c.param.name); });
 
 TEST(Redo, PutsTheUndoneKeyBackIntoTheRecording)
 {
