@@ -24,8 +24,17 @@ void ReadLevelFile(GameState& gs, BoardWindow& board)
 
     const std::string fileText = "The file " + gs.LevelFileName;
     std::string bytes;
-    if (!ReadFileBytes(path, bytes)) {
+    switch (ReadRegularFile(path, bytes)) {
+    case FileRead::Ok:
+        break;
+    case FileRead::Unreadable:
         ShowMessage(gs, fileText + " could not be read.");
+        return;
+    case FileRead::NotAFile:
+        ShowMessage(gs, fileText + " could not be read: it is not a regular file.");
+        return;
+    case FileRead::TooLarge:
+        ShowMessage(gs, fileText + " could not be read: it is larger than 1 MiB, too large for a level file.");
         return;
     }
     // A damaged file is refused as a whole: the board and the level's fields

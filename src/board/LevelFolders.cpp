@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "board/BoardWindow.h"
@@ -70,13 +69,12 @@ FolderList ListLevelFolders(GameState& gs)
 
 bool ReadLevelSummary(GameState& gs, const std::string& name, LevelSummary& summary)
 {
-    std::ifstream in(LevelFolderPath(gs) + name, std::ios::binary);
-    if (!in)
-        return false;
+    // Only the start of a regular file: a pipe named like a level must not
+    // hold the list up, and a huge file is not read past its header.
     std::string line;
-    char c = 0;
-    while (line.size() < MaxHeaderBytes && in.get(c) && c != '\n')
-        line += c;
+    if (ReadFileStart(LevelFolderPath(gs) + name, line, MaxHeaderBytes) != FileRead::Ok)
+        return false;
+    line.resize(std::min(line.find('\n'), line.size()));
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     const std::string header = ScrambleLine(line, false);
@@ -96,8 +94,10 @@ std::vector<LevelSummary> ListLevelFiles(GameState& gs)
     for (fs::directory_iterator it(fs::path(LevelFolderPath(gs)), error), end; !error && it != end;
          it.increment(error)) {
         const std::string name = it->path().filename().string();
+        // Regular files only (through a link too): whatever else bears the
+        // name cannot be a level.
         std::error_code kindError;
-        if (IsLevelFileName(name) && !fs::is_directory(it->path(), kindError))
+        if (IsLevelFileName(name) && fs::is_regular_file(it->path(), kindError))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());

@@ -1,10 +1,9 @@
 // kelvory-cli dump FILE: a level file or saved game as readable text.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "board/LevelFileFormat.h"
+#include "board/SafeFile.h"
 #include "cli/DumpPack.h"
 #include "cli/LevelText.h"
 
@@ -17,20 +16,17 @@ int RunDump(int argc, char** argv)
         return 2;
     }
     const std::string path = argv[2];
-    std::error_code error;
-    // A level file is a few kilobytes; a huge file is not one.
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        std::cerr << "kelvory-cli: " << path << ": cannot be read\n";
+    std::string bytes;
+    switch (ReadRegularFile(path, bytes)) {
+    case FileRead::Ok:
+        break;
+    case FileRead::TooLarge:
+        std::cerr << "kelvory-cli: " << path << " is larger than 1 MiB, too large to be a level file\n";
         return 1;
-    }
-    if (size > (1u << 20)) {
-        std::cerr << "kelvory-cli: " << path << " is too large to be a level file\n";
+    case FileRead::NotAFile:
+        std::cerr << "kelvory-cli: " << path << ": cannot be read: not a regular file\n";
         return 1;
-    }
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
+    case FileRead::Unreadable:
         std::cerr << "kelvory-cli: " << path << ": cannot be read\n";
         return 1;
     }

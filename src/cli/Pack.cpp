@@ -1,8 +1,5 @@
 // kelvory-cli pack TEXT OUT: the level file of a text that dump printed.
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "board/LevelFileFormat.h"
 #include "board/SafeFile.h"
@@ -10,6 +7,11 @@
 #include "cli/LevelText.h"
 
 namespace kelvory::cli {
+
+namespace {
+// A level's text is a few times its file, whose size is limited alike.
+constexpr std::uintmax_t MaxTextBytes = MaxFileBytes;
+} // namespace
 
 int RunPack(int argc, char** argv)
 {
@@ -19,18 +21,23 @@ int RunPack(int argc, char** argv)
     }
     const std::string source = argv[2];
     const std::string target = argv[3];
+    // The text of a level is a few kilobytes; an endless input must not
+    // grow until the memory runs out.
     std::string text;
-    if (source == "-") {
-        std::ostringstream buffer;
-        buffer << std::cin.rdbuf();
-        text = buffer.str();
-    } else {
-        std::ifstream in(source, std::ios::binary);
-        if (!in) {
-            std::cerr << "kelvory-cli: " << source << ": cannot be read\n";
-            return 1;
-        }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const FileRead read = source == "-" ? ReadStreamBytes(std::cin, text, MaxTextBytes)
+                                        : ReadRegularFile(source, text, MaxTextBytes);
+    switch (read) {
+    case FileRead::Ok:
+        break;
+    case FileRead::TooLarge:
+        std::cerr << "kelvory-cli: " << source << " is larger than 1 MiB, too large to be a level's text\n";
+        return 1;
+    case FileRead::NotAFile:
+        std::cerr << "kelvory-cli: " << source << ": cannot be read: not a regular file\n";
+        return 1;
+    case FileRead::Unreadable:
+        std::cerr << "kelvory-cli: " << source << ": cannot be read\n";
+        return 1;
     }
     LevelFileContent content;
     std::string problem;

@@ -7,11 +7,14 @@
 #include <iterator>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "board/BoardWindow.h"
 #include "board/ItemCatalogue.h"
 #include "board/LevelFile.h"
 #include "board/SafeFile.h"
 #include "support/Cli.h"
+#include "support/Pipes.h"
 #include "support/TestBoard.h"
 
 namespace kelvory {
@@ -476,7 +479,8 @@ TEST(WriteLevelFile, OverwriteQuestion)
         EXPECT_EQ(messages[0].caption, "Kelvory Editor");
         EXPECT_EQ(messages[0].icon, MessageIcon::Question);
         EXPECT_EQ(messages[0].buttons, MessageButtons::YesNo);
-        EXPECT_FALSE(fs::exists(level.File("Kvry0003.lev.tmp")));
+        EXPECT_EQ(std::distance(fs::directory_iterator(level.File("")), fs::directory_iterator()), 1)
+            << "no temporary file is left";
         if (yes) {
             EXPECT_EQ(SplitCrLf(ReadBytes(level.File("Kvry0003.lev")))[1], "ef");
             EXPECT_EQ(level.session.gs.QandACount, 2);
@@ -546,7 +550,8 @@ TEST(WriteLevelFile, TooLongTextIsRefusedAndTheOldFileStays)
         ASSERT_EQ(messages.size(), 2u); // the overwrite question, then the refusal
         EXPECT_EQ(messages[1].text, c.message);
         EXPECT_EQ(ReadBytes(level.File("Kvry0003.lev")), before);
-        EXPECT_FALSE(fs::exists(level.File("Kvry0003.lev.tmp")));
+        EXPECT_EQ(std::distance(fs::directory_iterator(level.File("")), fs::directory_iterator()), 1)
+            << "no temporary file is left";
         EXPECT_EQ(level.session.gs.QandACount, 0) << "a refused write does not rebuild the list";
     }
 }
@@ -558,7 +563,6 @@ TEST(ReplaceFileSafely, ReplacesOnlyWhenComplete)
     WriteBytes(file, "old");
     ASSERT_TRUE(ReplaceFileSafely(file.string(), "new\r\n"));
     EXPECT_EQ(ReadBytes(file), "new\r\n");
-    EXPECT_FALSE(fs::exists(folder.Path() / "Kvry0001.lev.tmp"));
 
     // Nothing can be renamed over a folder that holds files: the write
     // fails, the folder survives and no temporary file is left behind.
@@ -566,21 +570,43 @@ TEST(ReplaceFileSafely, ReplacesOnlyWhenComplete)
     fs::create_directories(blocked / "inside");
     EXPECT_FALSE(ReplaceFileSafely(blocked.string(), "data"));
     EXPECT_TRUE(fs::is_directory(blocked / "inside"));
-    EXPECT_FALSE(fs::exists(folder.Path() / "blocked.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2)
+        << "no temporary file is left";
 
     EXPECT_FALSE(ReplaceFileSafely((folder.Path() / "missing" / "Kvry0001.lev").string(), "data"));
 }
 
-TEST(WriteLevelFile, FailedWriteIsReported)
+TEST(WriteLevelFile, FailedWriteIsReportedAndTheOldFileStays)
 {
-    LevelFolder level(RunModeGame);
-    level.session.PaintBoard(OtherBoard);
-    fs::create_directories(level.File("Kvry0000.sav") / "in the way");
-    EXPECT_FALSE(WriteLevelFile(level.session.gs, level.session.window, ".sav", "ne0", true));
-    const auto messages = Messages(level.session);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "The file Kvry0000.sav could not be written.");
-    EXPECT_EQ(level.session.platform.Count(PlatformEvent::Kind::Sound), 0);
+    // What stands where the saved game goes.
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> plant;
+    } cases[] = {
+        {"a folder", [](const fs::path& file) { fs::create_directories(file / "in the way"); }},
+        {"a read-only file",
+         [](const fs::path& file) {
+             WriteBytes(file, "old game");
+             fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelFolder level(RunModeGame);
+        level.session.PaintBoard(OtherBoard);
+        const fs::path file = level.File("Kvry0000.sav");
+        c.plant(file);
+        EXPECT_FALSE(WriteLevelFile(level.session.gs, level.session.window, ".sav", "ne0", true));
+        const auto messages = Messages(level.session);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, "The file Kvry0000.sav could not be written.");
+        EXPECT_EQ(level.session.platform.Count(PlatformEvent::Kind::Sound), 0);
+        if (fs::is_regular_file(file)) {
+            EXPECT_EQ(ReadBytes(file), "old game");
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(level.File("")), fs::directory_iterator()), 1)
+            << "no temporary file is left";
+    }
 }
 
 // ------------------------------------------------------------------- reading
@@ -729,6 +755,27 @@ TEST_F(ReadLevelFileTest, DamagedFilesAreRefused)
         EXPECT_EQ(messages[0].text, std::string("The file Kvry0003.lev is damaged: ") + c.fault + ".");
         ExpectUntouched();
     }
+}
+
+TEST_F(ReadLevelFileTest, OversizedFilesAndPipesAreRefusedWithTheReason)
+{
+    // A level file followed by a megabyte of anything is no level file.
+    Read(JoinCrLf(good) + std::string(1u << 20, 'x'));
+    auto messages = Messages(reader);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text,
+              "The file Kvry0003.lev could not be read: it is larger than 1 MiB, too large for a level file.");
+    ExpectUntouched();
+
+    const fs::path pipe = level.File("Kvry0003.lev");
+    fs::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    reader.platform.events.clear();
+    EXPECT_TRUE(test::ReturnsWithoutWaiting(pipe, [&] { ReadLevel(reader, "Kvry0003.lev"); }));
+    messages = Messages(reader);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "The file Kvry0003.lev could not be read: it is not a regular file.");
+    ExpectUntouched();
 }
 
 TEST_F(ReadLevelFileTest, FlagsCountOnlyOnWindowsAndComputers)
@@ -881,6 +928,38 @@ TEST(KelvoryCli, ErrorsNameTheFile)
     EXPECT_EQ(RunCli("dump", level.folder).status, 2);
     EXPECT_EQ(RunCli("pack " + Quoted(text), level.folder).status, 2);
     EXPECT_EQ(RunCli("unpack", level.folder).status, 2);
+}
+
+TEST(KelvoryCli, ReadsOnlyRegularFilesOfLimitedSizeAndSaysWhy)
+{
+    TempFolder folder;
+    const fs::path huge = folder.Path() / "huge.txt";
+    // Past the limit by one byte: a text the size of an endless input.
+    WriteBytes(huge, std::string((1u << 20) + 1, 'x'));
+    const fs::path pipe = folder.Path() / "Kvry0001.lev";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path out = folder.Path() / "out.lev";
+    const struct {
+        const char* what;
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {"pack of a huge text", "pack " + Quoted(huge) + " " + Quoted(out),
+         huge.string() + " is larger than 1 MiB, too large to be a level's text"},
+        {"pack of a huge input", "pack - " + Quoted(out) + " < " + Quoted(huge),
+         "- is larger than 1 MiB, too large to be a level's text"},
+        {"dump of a huge file", "dump " + Quoted(huge), huge.string() + " is larger than 1 MiB, too large to be a level file"},
+        {"pack of a pipe", "pack " + Quoted(pipe) + " " + Quoted(out), pipe.string() + ": cannot be read: not a regular file"},
+        {"dump of a pipe", "dump " + Quoted(pipe), pipe.string() + ": cannot be read: not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CliResult run;
+        EXPECT_TRUE(test::ReturnsWithoutWaiting(pipe, [&] { run = RunCli(c.arguments, folder); }));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(out));
+    }
 }
 
 // ------------------------------------------------------------ shipped levels

@@ -1,4 +1,5 @@
 set(TEST_BOARD_SOURCES
   board/BoardWindowTest.cpp
   board/LevelFileTest.cpp
+  board/SafeFileTest.cpp
 )

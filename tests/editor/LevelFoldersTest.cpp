@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "board/LevelFile.h"
 #include "board/LevelFolders.h"
+#include "support/Pipes.h"
 #include "support/TestBoard.h"
 
 namespace kelvory {
@@ -104,6 +107,24 @@ TEST_F(LevelFoldersTest, FilesThatAreNotLevelsAreLeftOut)
     for (const LevelSummary& level : ListLevelFiles(gs))
         names.push_back(level.fileName);
     EXPECT_EQ(names, (std::vector<std::string>{"Kvry0001.lev", "Kvry0010.lev"}));
+}
+
+TEST_F(LevelFoldersTest, OnlyRegularFilesAreListedAndAPipeHoldsNothingUp)
+{
+    WriteLevel("Levels", 1, 0, "Real");
+    WriteLevel("Levels", 3, 0, "After the pipe");
+    const fs::path levels = folder.Path() / "Levels";
+    const fs::path pipe = levels / "Kvry0002.lev";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(levels / "Kvry0001.lev", levels / "Kvry0004.lev"); // a link to a level is one
+    fs::create_symlink(pipe, levels / "Kvry0005.lev");
+
+    std::vector<std::string> names;
+    EXPECT_TRUE(test::ReturnsWithoutWaiting(pipe, [&] {
+        for (const LevelSummary& level : ListLevelFiles(gs))
+            names.push_back(level.fileName);
+    }));
+    EXPECT_EQ(names, (std::vector<std::string>{"Kvry0001.lev", "Kvry0003.lev", "Kvry0004.lev"}));
 }
 
 TEST_F(LevelFoldersTest, PreselectsTheLastLevelAtOrBelowTheCallersLevel)

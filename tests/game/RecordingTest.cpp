@@ -132,8 +132,8 @@ TEST(Recording, AFailedWriteKeepsTheEarlierRecording)
 {
     RecordingSession s;
     s.WriteBytes("Kvry0005.rec", Title + "\r\nee\r\n");
-    // Where the new file would be written first, a folder stands.
-    std::filesystem::create_directory(s.File("Kvry0005.rec.tmp"));
+    // The player protected the recording: it may not be replaced.
+    std::filesystem::permissions(s.File("Kvry0005.rec"), std::filesystem::perms::owner_read);
     s.Letter('c');
     s.platform().inputAnswers = {"Open Sesame"};
     for (int key : {Right, X, Right})
