@@ -1,5 +1,6 @@
 #include "cli/HeadlessGame.h"
 
+#include "shell/Helpers.h"
 #include "shell/Startup.h"
 #include "shell/TextEncoding.h"
 
@@ -29,7 +30,7 @@ bool Prepare(GameState& gs, ScriptedPlatform& platform, MemorySettingsStore& set
 } // namespace
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& levelFolder, const Settings& values)
-    : prepared_(Prepare(gs, platform, settings, levelFolder, values)), view(gs, &platform), game(gs, view)
+    : folder_(levelFolder), prepared_(Prepare(gs, platform, settings, levelFolder, values)), view(gs, &platform), game(gs, view)
 {
     game.StayOnCompletedLevel = true;
     platform.events.clear();
@@ -37,6 +38,16 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& levelFolder, const Setti
 
 bool HeadlessGame::Load(const std::string& fileName, std::string& why)
 {
+    // The game reaches its level folder by name below the program folder;
+    // a name it cannot use (a colon, a backslash, blanks at either end, no
+    // name at all) would lead it to another folder's file of that name.
+    std::error_code error;
+    if (!std::filesystem::equivalent(LevelFolderPath(gs), folder_, error)) {
+        why = "the folder " + folder_.string() +
+              " cannot be used as a level folder: its name must be a plain folder name"
+              " (no ':' or '\\', no blank at either end)";
+        return false;
+    }
     gs.LevelFileName = fileName;
     if (std::filesystem::path(fileName).extension() == ".sav")
         game.LoadSavedGame();

@@ -24,7 +24,9 @@ public:
 
     // Loads a file of the level folder: a ".sav" as the restore command
     // does, anything else as a level is loaded by number. On failure gives
-    // the reason (the reader's message where it showed one).
+    // the reason (the reader's message where it showed one). Refuses a
+    // folder that the game cannot name as its level folder, rather than
+    // read the same name from another folder.
     bool Load(const std::string& fileName, std::string& why);
 
     ScriptedPlatform platform;
@@ -32,6 +34,7 @@ public:
     GameState gs;
 
 private:
+    std::filesystem::path folder_;
     bool prepared_;
 
 public:

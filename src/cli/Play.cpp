@@ -177,7 +177,8 @@ int RunPlay(int argc, char** argv)
 
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path file = fs::absolute(fs::path(options.file), error);
+    // "./Kvry0001.lev" is in the folder ".", which is no folder's name.
+    const fs::path file = fs::absolute(fs::path(options.file), error).lexically_normal();
     const std::string fileName = file.filename().string();
 
     HeadlessGame headless(file.parent_path(), options.settings);

@@ -175,6 +175,41 @@ TEST(CliPlay, UsageErrorsAndUnreadableFiles)
     }
 }
 
+TEST(CliPlay, PlaysTheFileInItsOwnFolderOrRefusesAFolderTheGameCannotName)
+{
+    PlayFolder level;
+    const fs::path original = level.Write(5, WinInFourKeys);
+    // The same number in the default level folder, with Ivo elsewhere: what
+    // a wrong folder would play instead.
+    WriteTestLevel({.programFolder = level.folder.Path(), .number = 5,
+                    .rows = Board({".........@..........", "bbbbbbbbbbbbbbbbbbbb"})});
+    const struct {
+        const char* folderName;
+        bool playable;
+    } cases[] = {
+        {"Levels/.", true},
+        {"odd:name", false},
+        {"back\\slash", false},
+        {" blank", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folderName);
+        const fs::path file = level.folder.Path() / c.folderName / "Kvry0005.lev";
+        fs::create_directories(file.parent_path());
+        if (!fs::exists(file))
+            fs::copy_file(original, file);
+        const CliResult run = RunCli("play " + Quoted(file), level.folder);
+        if (c.playable) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_NE(run.out.find(R"("player":[14,1])"), std::string::npos) << run.out;
+        } else {
+            EXPECT_EQ(run.status, 1) << run.out;
+            EXPECT_EQ(run.out, "");
+            EXPECT_NE(run.err.find("cannot be used as a level folder"), std::string::npos) << run.err;
+        }
+    }
+}
+
 TEST(CliPlay, SettingsAndNoAnswersReachTheGame)
 {
     PlayFolder level;
