@@ -87,34 +87,34 @@ Verdict VerifyLevel(const fs::path& folder, const std::string& levelName, bool o
     }
 
     std::error_code error;
-    const fs::path recordingPath = folder / recordingName;
-    std::string bytes;
-    if (!fs::is_regular_file(recordingPath, error)) {
+    if (!fs::is_regular_file(folder / recordingName, error)) {
         verdict.line += "no recording " + recordingName;
         return verdict;
     }
-    if (!ReadRecordingBytes(recordingPath.string(), bytes)) {
-        verdict.line += "the recording " + recordingName + " cannot be read";
-        return verdict;
-    }
-    const RecordingFile recording = ParseRecordingFile(bytes);
-    const bool titleMatches = recording.title == gs.LevelTitle;
 
     // Playback as the player starts it: k, then the space bar until the
     // recording has played out (the game answers its questions with Yes).
+    // The game reads the recording; verify takes its title from there
+    // rather than read the file twice.
     game.KeyPress('k');
-    for (std::size_t presses = 0; gs.PlaybackPos > 0 && presses <= recording.keys.size(); ++presses) {
+    if (!game.PlaybackTitle) {
+        verdict.line += "the recording " + recordingName + " cannot be read";
+        return verdict;
+    }
+    const bool titleMatches = *game.PlaybackTitle == gs.LevelTitle;
+    const std::size_t keys = gs.PlaybackKeys.size();
+    for (std::size_t presses = 0; gs.PlaybackPos > 0 && presses <= keys; ++presses) {
         game.KeyDown(32, 0);
         game.KeyPress(' ');
     }
     const bool completed = game.LevelState == LevelStatus::Completed;
 
     verdict.passed = titleMatches && completed;
-    verdict.line += titleMatches ? "title matches" : "title differs (recording: \"" + Cp1252ToUtf8(recording.title) + "\")";
+    verdict.line += titleMatches ? "title matches" : "title differs (recording: \"" + Cp1252ToUtf8(*game.PlaybackTitle) + "\")";
     verdict.line += completed ? ", completed" : game.LevelState == LevelStatus::Lost ? ", lost" : ", not completed";
     verdict.line += ", " + std::to_string(game.Moves) + " moves";
     if (optimal)
-        SolveLevel(folder, levelName, recording.keys.size(), verdict);
+        SolveLevel(folder, levelName, keys, verdict);
     return verdict;
 }
 

@@ -151,6 +151,10 @@ public:
     // The keys to play, with a leading "R" when the level must be restarted
     // first; empty when nothing is to be played.
     std::string ReadRecording();
+    // The title of the recording that ReadRecording read; none when it read
+    // nothing. The headless verify compares it instead of reading the file
+    // a second time.
+    std::optional<std::string> PlaybackTitle;
     void PlaybackKey();
     void PlaybackStep();
     // The key code a recorded letter plays back as; 0 (no key) for any

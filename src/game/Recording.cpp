@@ -4,7 +4,6 @@
 #include "game/Game.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "board/LevelFileFormat.h"
 #include "board/SafeFile.h"
@@ -49,15 +48,9 @@ std::string RecordingFileBytes(const std::string& title, const std::string& keys
 
 bool ReadRecordingBytes(const std::string& path, std::string& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(MaxRecordingBytes, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
-        return false;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
+    // Read once, by the file's size: a regular file only (a pipe would
+    // block playback), and never more than could be played.
+    return ReadFileStart(path, bytes, MaxRecordingBytes) == FileRead::Ok;
 }
 
 namespace {
@@ -111,6 +104,7 @@ void Game::WriteRecording()
 std::string Game::ReadRecording()
 {
     gs_.PlaybackKeys.clear();
+    PlaybackTitle.reset();
     const std::string name = LevelFileNameFor(gs_.LevelNumber, ".rec");
     const std::string path = LevelFolderPath(gs_) + name;
     std::error_code error;
@@ -132,6 +126,7 @@ std::string Game::ReadRecording()
             return {};
         }
         const RecordingFile file = ParseRecordingFile(bytes);
+        PlaybackTitle = file.title;
         if (file.title != gs_.LevelTitle)
             yes = AskYesNo(gs_, "Title stored in playback file does not match title of current level. "
                                 "Do you want to continue?");
