@@ -3,8 +3,16 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <string>
+
+#include "board/SafeFile.h"
 
 namespace kelvory {
+
+namespace {
+// A few seconds of sound are a few hundred kilobytes.
+constexpr std::uintmax_t MaxSoundBytes = 16u << 20;
+} // namespace
 
 SoundPlayer::~SoundPlayer()
 {
@@ -32,7 +40,13 @@ bool SoundPlayer::Play(const std::string& path)
     SDL_AudioSpec wave{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &wave, &samples, &length) == nullptr)
+    // Read as every other file: a regular file only (a pipe named like the
+    // sound would block the game), and not without end.
+    std::string bytes;
+    if (ReadRegularFile(path, bytes, MaxSoundBytes) != FileRead::Ok)
+        return false;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (source == nullptr || SDL_LoadWAV_RW(source, 1, &wave, &samples, &length) == nullptr)
         return false;
 
     bool played = false;
