@@ -42,6 +42,10 @@ bool HeadlessGame::Load(const std::string& fileName, std::string& why)
     // a name it cannot use (a colon, a backslash, blanks at either end, no
     // name at all) would lead it to another folder's file of that name.
     std::error_code error;
+    if (!std::filesystem::is_directory(folder_, error)) {
+        why = "cannot load " + fileName + ": there is no folder " + folder_.string();
+        return false;
+    }
     if (!std::filesystem::equivalent(LevelFolderPath(gs), folder_, error)) {
         why = "the folder " + folder_.string() +
               " cannot be used as a level folder: its name must be a plain folder name"
