@@ -22,7 +22,10 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# KELVORY_CMAKE_OPTIONS: further options for a tree's first configuration
+# (test.sh --sanitize uses it for its own tree).
 if [[ ! -f $build/CMakeCache.txt ]]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # shellcheck disable=SC2086 # the options are words
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KELVORY_CMAKE_OPTIONS:-}
 fi
 cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)"
