@@ -14,9 +14,8 @@ case ${1:-} in
     export KELVORY_BUILD_DIR=$build CC=clang CXX=clang++
     # The benchmarks measure speed, which a sanitized build does not show.
     export KELVORY_CMAKE_OPTIONS="-DKELVORY_SANITIZE=ON -DKELVORY_BUILD_BENCH=OFF"
-    # Any error fails its test; leaks in the system's libraries are theirs.
+    # Any error, a leak included, fails its test.
     export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
-    export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
     ;;
   *) echo "usage: scripts/test.sh [--sanitize]" >&2; exit 2 ;;

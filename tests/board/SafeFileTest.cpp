@@ -214,10 +214,10 @@ TEST(SafeReaders, RefuseWhatIsNotARegularFileWithoutWaiting)
              return ReadFileBytes(folder.Path().string(), bytes);
          }},
     };
-    for (const auto& [name, read] : readers) {
-        SCOPED_TRACE(name);
+    for (const auto& reader : readers) {
+        SCOPED_TRACE(reader.first);
         bool result = true;
-        EXPECT_TRUE(test::ReturnsWithoutWaiting(pipe, [&] { result = read(); }));
+        EXPECT_TRUE(test::ReturnsWithoutWaiting(pipe, [&] { result = reader.second(); }));
         EXPECT_FALSE(result);
     }
 }
