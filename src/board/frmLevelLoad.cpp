@@ -97,7 +97,12 @@ frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs
     lbxFiles->viewport()->installEventFilter(this);
 }
 
-frmLevelLoad::~frmLevelLoad() = default;
+frmLevelLoad::~frmLevelLoad()
+{
+    // The preview leaves previewBoard_'s observers on the way out; Qt would
+    // delete it with the other children only after the members are gone.
+    delete Preview;
+}
 
 std::string frmLevelLoad::Choose(GameState& gs, QWidget* parent)
 {
