@@ -13,6 +13,7 @@
 #include "board/GlyphPainter.h"
 #include "shell/Helpers.h"
 #include "shell/Startup.h"
+#include "shell/frmOptions.h"
 
 namespace kelvory {
 
@@ -150,11 +151,21 @@ frmIntro::frmIntro(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
         buttonLeft += buttonWidth + buttonGap;
     }
 
+    // The player's options are ours, not part of the start-up window's
+    // design: a small button in the corner, away from the four above.
+    cmdOptions = new QPushButton("&Options...", this);
+    cmdOptions->setObjectName("cmdOptions");
+    cmdOptions->setGeometry(WindowWidth - 120, WindowHeight - 40, 104, 26);
+    cmdOptions->setStyleSheet("font-size: 12px;");
+    connect(cmdOptions, &QPushButton::clicked, this, [this] { frmOptions::Edit(gs_, this); });
+
     lblCopyR = new QLabel(VersionText(), this);
     lblCopyR->setObjectName("lblCopyR");
     lblCopyR->setAlignment(Qt::AlignCenter);
     lblCopyR->setStyleSheet("color: #9fb2e0;");
     lblCopyR->setGeometry(0, WindowHeight - 38, WindowWidth, 24);
+    // The version line spans the window: the button stays above it.
+    cmdOptions->raise();
 
     setStyleSheet("QPushButton { color: white; background: #24428f; border: 1px solid #7f9de8;"
                   " border-radius: 6px; font-size: 15px; }"

@@ -31,6 +31,7 @@ public:
     QPushButton* cmdEditor = nullptr;
     QPushButton* cmdMore = nullptr;
     QPushButton* cmdQuit = nullptr;
+    QPushButton* cmdOptions = nullptr; // sound, falling speed, board size
     QLabel* Label3 = nullptr;   // the title
     QLabel* lblCopyR = nullptr; // the version
     QLabel* lblquit = nullptr;  // the text page

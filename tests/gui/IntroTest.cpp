@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 #include "shell/Settings.h"
 #include "shell/Startup.h"
 #include "shell/frmIntro.h"
+#include "shell/frmOptions.h"
+#include "shell/PlayerOptions.h"
 #include "support/TestLevel.h"
 #include "support/TestBoard.h"
 
@@ -85,6 +89,26 @@ TEST_F(IntroTest, LooksLikeTheStartOfTheGame)
     EXPECT_EQ(intro->cmdQuit->text(), "&Quit");
     EXPECT_TRUE(intro->lblCopyR->text().startsWith("Version 1.2"));
     EXPECT_EQ(gs.SettingsSection, "Tarvenix");
+}
+
+TEST_F(IntroTest, OptionsOpenFromTheStartAndAreKept)
+{
+    ASSERT_NE(intro->cmdOptions, nullptr);
+    EXPECT_TRUE(intro->cmdOptions->isVisible());
+    for (QPushButton* described : {intro->cmdPlay, intro->cmdEditor, intro->cmdMore, intro->cmdQuit})
+        EXPECT_FALSE(described->geometry().intersects(intro->cmdOptions->geometry()));
+    QTimer::singleShot(0, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<frmOptions*>(window)) {
+                dialog->chkSound->setChecked(false);
+                dialog->accept();
+            }
+    });
+    // Clicked where the player sees it: nothing lies over the button.
+    const QPoint centre = intro->cmdOptions->geometry().center();
+    ASSERT_EQ(intro->childAt(centre), intro->cmdOptions);
+    QTest::mouseClick(intro->cmdOptions, Qt::LeftButton);
+    EXPECT_FALSE(ReadPlayerOptions(gs).sound);
 }
 
 TEST_F(IntroTest, PlayGameShowsLevelOneAndClosingReturnsToTheIntro)
