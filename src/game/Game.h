@@ -156,6 +156,8 @@ public:
     // a second time.
     std::optional<std::string> PlaybackTitle;
     void PlaybackKey();
+    // Playback mode on the given keys, from their first, with its notice.
+    void BeginPlayback(const std::string& keys);
     void PlaybackStep();
     // The key code a recorded letter plays back as; 0 (no key) for any
     // other letter.

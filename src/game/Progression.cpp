@@ -319,13 +319,7 @@ void Game::PlaySolution()
     // The solution plays from the level's start, as a recording does.
     if (gs_.LevelTouched || LevelState != LevelStatus::Playing)
         StartMemoryLevel();
-    gs_.PlaybackActive = true;
-    gs_.PlaybackKeys = memorySolution_;
-    gs_.PlaybackPos = 1;
-    view_.ShowRecordingMarks(false, true);
-    ShowMessage(gs_, "You are now in playback mode. Just keep hitting\r"
-                     "the space bar to play the next recorded keystroke.\r"
-                     "Hit any other key to exit playback mode.");
+    BeginPlayback(memorySolution_);
 }
 
 } // namespace kelvory

@@ -158,6 +158,11 @@ void Game::PlaybackKey()
         RestartLevel();
         keys.erase(0, 1);
     }
+    BeginPlayback(keys);
+}
+
+void Game::BeginPlayback(const std::string& keys)
+{
     gs_.PlaybackActive = true;
     gs_.PlaybackKeys = keys;
     gs_.PlaybackPos = 1;

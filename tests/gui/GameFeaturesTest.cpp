@@ -11,6 +11,7 @@
 #include "board/BoardPicture.h"
 #include "board/LevelFile.h"
 #include "game/frmGame.h"
+#include "gui/OpenGame.h"
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -55,12 +56,7 @@ protected:
 
     void Open()
     {
-        PrepareRunMode(gs, RunModeGame);
-        window = new frmGame(gs);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        for (int i = 0; i < 100 && gs.LevelNumber == 0; ++i)
-            QTest::qWait(10);
+        window = test::OpenGameWindow(gs);
         ASSERT_EQ(gs.LevelNumber, 1);
         platform.events.clear();
     }
