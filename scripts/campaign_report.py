@@ -202,8 +202,9 @@ def chart(rows, path):
 
 
 def report(args):
-    texts = sorted(f for f in os.listdir(FOLDER) if re.match(r"Kvry\d{4}\.txt$", f))
-    infos = [read_text(os.path.join(FOLDER, t)) for t in texts]
+    folder = args.folder or FOLDER
+    texts = sorted(f for f in os.listdir(folder) if re.match(r"Kvry\d{4}\.txt$", f))
+    infos = [read_text(os.path.join(folder, t)) for t in texts]
     rows, failures = [], []
     with tempfile.TemporaryDirectory() as tmp:
         for info in infos:
@@ -284,6 +285,7 @@ def main():
     r.add_argument("texts", nargs="+")
     rep = sub.add_parser("report")
     rep.add_argument("--chart")
+    rep.add_argument("--folder", help="level texts to measure (default: the shipped campaign)")
     args = p.parse_args()
     if args.command == "analyse":
         analyse(args)
