@@ -4,11 +4,17 @@
     campaign_report.py analyse TEXT...      solve level texts, print what each
                                             shortest solution does
     campaign_report.py rec TEXT...          write KvryNNNN.rec from the solver's keys
-    campaign_report.py report [--chart SVG] [--table MD]
+    campaign_report.py report [--chart SVG] [--markdown MD] [--folder DIR]
                                             the whole folder: verify --optimal,
                                             the moves and mechanics of every
                                             shortest solution, pairwise board
-                                            differences, per-skill medians
+                                            differences, per-skill medians;
+                                            --markdown writes docs/levels.md
+                                            with the ideas of docs/level-ideas.tsv
+    campaign_report.py order [--folder DIR] number the levels by the states their
+                                            search explores (level 1, the
+                                            tutorial, stays first) and cut them
+                                            into four skills of equal size
 
 The CLI is taken from --cli (default build/bin/kelvory-cli). Level texts are
 packed into a temporary folder, so the script works from the sources alone.
@@ -201,6 +207,72 @@ def chart(rows, path):
         f.write("\n".join(parts) + "\n")
 
 
+IDEAS = os.path.join(ROOT, "docs", "level-ideas.tsv")
+RULES = ["Ivo rides", "diskette rides", "pirate copies", "worm spoils", "carries worm",
+         "carries rival computer", "carries old diskette", "mouse runs", "carries mouse",
+         "false floor breaks", "gate", "one diskette, two computers", "carries pirate"]
+
+
+def markdown(rows, path, chart_path):
+    """Writes the campaign's page: the medians, the chart and a line per level
+    with its idea (from docs/level-ideas.tsv, by title) beside what was measured."""
+    ideas = {}
+    for line in open(IDEAS, encoding="utf-8"):
+        if line.strip() and not line.startswith("#"):
+            title, idea = line.rstrip("\n").split("\t", 1)
+            ideas[title] = idea
+    problems = [f"level {r['number']}: no idea for {r['title']!r} in docs/level-ideas.tsv"
+                for r in rows if r["title"] not in ideas]
+    n = len(rows)
+    exact = sum(r["rec"] == r["shortest"] for r in rows)
+    out = ["# The RivuRavu01 campaign", "",
+           f"{n} levels of our own, numbered 1 to {n}, in four skills. Every number below is measured:",
+           "`kelvory-cli verify --optimal` replays each recording and solves each level from its start",
+           "by a breadth-first search, and `scripts/campaign_report.py report` replays the solver's",
+           "shortest solution to count its pick-ups, drops and rides (Ivo riding a shaft, or a carried",
+           "diskette riding alone) and to name the rules it sets off. The skill of a level follows what",
+           "the solver measures: `campaign_report.py order` numbers the levels by the positions the search",
+           "explores, level 1 (the guided tutorial) first, and cuts them into four skills of equal size.",
+           f"Every recording `KvryNNNN.rec` is a shortest solution ({exact} of {n} exactly as short;",
+           "the others within 10 %).", ""]
+    if chart_path:
+        rel = os.path.relpath(os.path.abspath(chart_path), os.path.dirname(os.path.abspath(path)))
+        out += [f"![States explored per level, coloured by skill]({rel})", ""]
+    out += ["Per-skill medians:", ""]
+    for k in range(4):
+        g = [r for r in rows if r["skill"] == k]
+        if g:
+            out.append(f"- {SKILLS[k]}: {len(g)} levels, median states "
+                       f"{statistics.median(x['states'] for x in g):g}, median pick-ups+drops+rides "
+                       f"{statistics.median(x['picks'] + x['drops'] + x['rides'] for x in g):g}, "
+                       f"median shortest {statistics.median(x['shortest'] for x in g):g}")
+    out += ["",
+            "How to read the columns: *Recording* and *Shortest* are key counts (turn-arounds count), *States*",
+            "the positions the solver found, *s* its time on the build machine, *P/D/R* pick-ups/drops/rides",
+            "of the shortest solution, and *Its shortest solution uses* what `campaign_report.py` saw happen",
+            "while replaying it (\"carries X\" = X was picked up). The *Idea* is the lesson; the last column",
+            "confirms that the shortest solution goes through it. Where the lesson is an object to keep clear",
+            "of, the idea says what it costs: the shortest solution with the object and without it.", "",
+            "| # | Skill | Title | Idea | Recording | Shortest | States | s | P/D/R | Its shortest solution uses |",
+            "|---|---|---|---|---|---|---|---|---|---|"]
+    for r in rows:
+        out.append(f"| {r['number']} | {SKILLS[r['skill']]} | {r['title']} | {ideas.get(r['title'], '')} | "
+                   f"{r['rec']} | {r['shortest']} | {r['states']} | {r['seconds']:.2f} | "
+                   f"{r['picks']}/{r['drops']}/{r['rides']} | {', '.join(r['used'])} |")
+    where = []
+    for rule in RULES:
+        levels = [str(r["number"]) for r in rows if rule in r["used"]]
+        where.append(f"{rule}: {', '.join(levels) if levels else 'none'}")
+    out += ["", "Where each rule is needed (from the last column): " + "; ".join(where) + ".", "",
+            "`scripts/campaign_report.py report --chart docs/campaign_chart.svg --markdown docs/levels.md`",
+            "regenerates this page and the chart from a build (`build/bin/kelvory-cli`), and fails when a",
+            "recording is more than 10 % over the shortest length, a title repeats, the numbering has a gap,",
+            "two boards differ in fewer than 30 of their 300 cells, or a level has no idea written down."]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
+    return problems
+
+
 def report(args):
     folder = args.folder or FOLDER
     texts = sorted(f for f in os.listdir(folder) if re.match(r"Kvry\d{4}\.txt$", f))
@@ -270,9 +342,51 @@ def report(args):
                 failures.append(f"levels {a['number']} and {b['number']} differ in {d} cells")
     if args.chart:
         chart(rows, args.chart)
+    if args.markdown:
+        failures += markdown(rows, args.markdown, args.chart)
     for f in failures:
         print("PROBLEM:", f)
     return 1 if failures else 0
+
+
+def order(args):
+    """Renumbers the folder's levels from easier to harder by what the solver
+    explores, and gives each quarter its skill. Renames text and recording
+    together and rewrites the text's file and skill lines."""
+    folder = args.folder or FOLDER
+    texts = sorted(f for f in os.listdir(folder) if re.match(r"Kvry\d{4}\.txt$", f))
+    infos = [read_text(os.path.join(folder, t)) for t in texts]
+    with tempfile.TemporaryDirectory() as tmp:
+        for info in infos:
+            s = solve(args.cli, pack(args.cli, info["path"], tmp))
+            if s["result"] != "solved":
+                raise SystemExit(f"{info['path']}: {s['result']}")
+            info["states"], info["length"] = s["states"], s["length"]
+    first = [i for i in infos if i["number"] == 1]
+    rest = sorted((i for i in infos if i["number"] != 1), key=lambda i: (i["states"], i["length"]))
+    ordered = first + rest
+    n = len(ordered)
+    sizes = [n // 4 + (1 if k < n % 4 else 0) for k in range(4)]
+    skills = [k for k in range(4) for _ in range(sizes[k])]
+    # Two passes through temporary names, so that no rename overwrites a level not yet moved.
+    for info in ordered:
+        for ext in (".txt", ".rec"):
+            src = info["path"][:-4] + ext
+            if os.path.exists(src):
+                os.rename(src, src + ".moving")
+    for new, (info, skill) in enumerate(zip(ordered, skills), start=1):
+        name = f"Kvry{new:04d}"
+        text = open(info["path"] + ".moving", encoding="utf-8").read()
+        text = re.sub(r"^file: .*$", f"file: {name}.lev", text, count=1, flags=re.M)
+        text = re.sub(r"^skill: .*$", f"skill: {skill} ({SKILLS[skill]})", text, count=1, flags=re.M)
+        with open(os.path.join(folder, name + ".txt"), "w", encoding="utf-8") as f:
+            f.write(text)
+        os.remove(info["path"] + ".moving")
+        rec = info["path"][:-4] + ".rec.moving"
+        if os.path.exists(rec):
+            os.rename(rec, os.path.join(folder, name + ".rec"))
+        if new != info["number"]:
+            print(f"{info['title']}: {info['number']} -> {new} ({SKILLS[skill]}, {info['states']} states)")
 
 
 def main():
@@ -286,11 +400,16 @@ def main():
     rep = sub.add_parser("report")
     rep.add_argument("--chart")
     rep.add_argument("--folder", help="level texts to measure (default: the shipped campaign)")
+    rep.add_argument("--markdown", help="write the campaign's page (docs/levels.md) here")
+    o = sub.add_parser("order")
+    o.add_argument("--folder", help="level texts to renumber (default: the shipped campaign)")
     args = p.parse_args()
     if args.command == "analyse":
         analyse(args)
     elif args.command == "rec":
         write_rec(args)
+    elif args.command == "order":
+        order(args)
     else:
         sys.exit(report(args))
 
