@@ -335,6 +335,22 @@ def report(args):
             failures.append(f"level {r['number']}: recording {r['rec']} is more than 10 % over {r['shortest']}")
         if r["author"] != "Kelvory Team" or not r["hint"]:
             failures.append(f"level {r['number']}: author or hint")
+    # The difficulty rises: from each skill to the next in states explored and in
+    # pick-ups+drops+rides, and level by level within the order (the tutorial aside).
+    medians = []
+    for k in range(4):
+        g = [r for r in rows if r["skill"] == k]
+        if g:
+            medians.append((SKILLS[k], statistics.median(x["states"] for x in g),
+                            statistics.median(x["picks"] + x["drops"] + x["rides"] for x in g)))
+    for (lo, s1, m1), (hi, s2, m2) in zip(medians, medians[1:]):
+        if s2 <= s1 or m2 <= m1:
+            failures.append(f"{hi} medians (states {s2:g}, pick-ups+drops+rides {m2:g}) do not rise "
+                            f"above {lo} (states {s1:g}, {m1:g})")
+    for a, b in zip(rows[1:], rows[2:]):
+        if b["skill"] < a["skill"] or b["states"] < a["states"]:
+            failures.append(f"level {b['number']} ({b['states']} states, skill {b['skill']}) comes after "
+                            f"level {a['number']} ({a['states']} states, skill {a['skill']}): run order")
     for i, a in enumerate(rows):
         for b in rows[i + 1:]:
             d = sum(x != y for ra, rb in zip(a["board"], b["board"]) for x, y in zip(ra, rb))
@@ -385,6 +401,8 @@ def order(args):
         rec = info["path"][:-4] + ".rec.moving"
         if os.path.exists(rec):
             os.rename(rec, os.path.join(folder, name + ".rec"))
+            # A rename keeps the old time, which a build would take for "unchanged".
+            os.utime(os.path.join(folder, name + ".rec"))
         if new != info["number"]:
             print(f"{info['title']}: {info['number']} -> {new} ({SKILLS[skill]}, {info['states']} states)")
 
