@@ -213,16 +213,19 @@ RULES = ["Ivo rides", "diskette rides", "pirate copies", "worm spoils", "carries
          "false floor breaks", "gate", "one diskette, two computers", "carries pirate"]
 
 
-def markdown(rows, path, chart_path):
-    """Writes the campaign's page: the medians, the chart and a line per level
-    with its idea (from docs/level-ideas.tsv, by title) beside what was measured."""
+def read_ideas():
     ideas = {}
     for line in open(IDEAS, encoding="utf-8"):
         if line.strip() and not line.startswith("#"):
             title, idea = line.rstrip("\n").split("\t", 1)
             ideas[title] = idea
-    problems = [f"level {r['number']}: no idea for {r['title']!r} in docs/level-ideas.tsv"
-                for r in rows if r["title"] not in ideas]
+    return ideas
+
+
+def markdown(rows, path, chart_path):
+    """Writes the campaign's page: the medians, the chart and a line per level
+    with its idea (from docs/level-ideas.tsv, by title) beside what was measured."""
+    ideas = read_ideas()
     n = len(rows)
     exact = sum(r["rec"] == r["shortest"] for r in rows)
     out = ["# The RivuRavu01 campaign", "",
@@ -270,7 +273,6 @@ def markdown(rows, path, chart_path):
             "two boards differ in fewer than 30 of their 300 cells, or a level has no idea written down."]
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
-    return problems
 
 
 def report(args):
@@ -358,8 +360,11 @@ def report(args):
                 failures.append(f"levels {a['number']} and {b['number']} differ in {d} cells")
     if args.chart:
         chart(rows, args.chart)
+    ideas = read_ideas()
+    failures += [f"level {r['number']}: no idea for {r['title']!r} in docs/level-ideas.tsv"
+                 for r in rows if r["title"] not in ideas]
     if args.markdown:
-        failures += markdown(rows, args.markdown, args.chart)
+        markdown(rows, args.markdown, args.chart)
     for f in failures:
         print("PROBLEM:", f)
     return 1 if failures else 0
