@@ -1,7 +1,11 @@
 #include "shell/ProgramFolder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <system_error>
 
 #include "board/LevelFolders.h"
@@ -43,6 +47,50 @@ bool HoldsLevelFile(const fs::path& folder)
     return std::any_of(entries.begin(), entries.end(), [](const fs::path& entry) {
         return IsLevelFileName(entry.filename().string()) && IsFile(entry);
     });
+}
+
+// FNV-1a: enough to tell one version of a file from another; nobody gains
+// anything by making two of them agree.
+std::string Fingerprint(const std::string& bytes)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ULL;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+using ShippedList = std::map<std::string, std::string>; // "Folder/File" -> fingerprint
+
+// A missing or unreadable list knows nothing, and a line it cannot read
+// names nothing: either way no copy is replaced on its word.
+ShippedList ReadShippedList(const fs::path& path)
+{
+    ShippedList list;
+    std::string bytes;
+    if (!ReadFileBytes(path.string(), bytes))
+        return list;
+    std::istringstream lines(bytes);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos)
+            continue;
+        list[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    return list;
+}
+
+std::string ShippedListText(const ShippedList& list)
+{
+    std::string text = "# The shipped levels as Kelvory copied them here. A copy that still holds\n"
+                       "# these bytes is replaced when a newer version of the game ships a new one.\n";
+    for (const auto& [name, fingerprint] : list)
+        text += name + "\t" + fingerprint + "\n";
+    return text;
 }
 
 } // namespace
@@ -100,6 +148,17 @@ OfferReport OfferShippedLevels(const std::string& shippedFolder, const std::stri
         report.error = "The folder " + programFolder + " cannot be created.";
         return report;
     }
+    const fs::path listPath = fs::path(programFolder) / ShippedListName;
+    ShippedList list = ReadShippedList(listPath);
+    const ShippedList listBefore = list;
+    // The list is kept up to date with what did arrive, also when a later
+    // file fails.
+    auto finish = [&]() {
+        if (list != listBefore && !ReplaceFileSafely(listPath.string(), ShippedListText(list)) &&
+            report.error.empty())
+            report.error = "The file " + listPath.string() + " cannot be written.";
+        return report;
+    };
     for (const fs::path& source : Entries(shippedFolder)) {
         const std::string folderName = source.filename().string();
         if (!IsPlainFolderName(folderName) || !IsDirectory(source) || !HoldsLevelFile(source))
@@ -108,32 +167,47 @@ OfferReport OfferShippedLevels(const std::string& shippedFolder, const std::stri
         fs::create_directories(target, error);
         if (error || !IsDirectory(target)) {
             report.error = "The folder " + target.string() + " cannot be created.";
-            return report;
+            return finish();
         }
         for (const fs::path& file : Entries(source)) {
             const fs::path copy = target / file.filename();
+            const std::string name = folderName + "/" + file.filename().string();
             if (!IsFile(file))
-                continue;
-            // Whatever stands under the name, the player's edit or anything
-            // else, stays untouched.
-            std::error_code statusError;
-            if (fs::symlink_status(copy, statusError).type() != fs::file_type::not_found)
                 continue;
             std::string bytes;
             if (!ReadFileBytes(file.string(), bytes)) {
                 report.error = "The file " + file.string() + " cannot be read.";
-                return report;
+                return finish();
             }
+            const std::string shipped = Fingerprint(bytes);
+            std::error_code statusError;
+            const fs::file_type type = fs::symlink_status(copy, statusError).type();
+            const bool present = type != fs::file_type::not_found;
+            bool write = !present;
+            // Only a regular file is looked into; a link, a folder or anything
+            // else under the name is the player's business.
+            std::string current;
+            if (type == fs::file_type::regular && ReadFileBytes(copy.string(), current)) {
+                const std::string held = Fingerprint(current);
+                const auto known = list.find(name);
+                if (held == shipped)
+                    list[name] = shipped; // up to date: followed from now on
+                else
+                    write = known != list.end() && known->second == held; // as an earlier offer left it
+            }
+            if (!write)
+                continue;
             // Written beside and renamed into place: a copy cut short never
             // stands as a level that would then count as the player's own.
             if (!ReplaceFileSafely(copy.string(), bytes)) {
                 report.error = "The file " + copy.string() + " cannot be written.";
-                return report;
+                return finish();
             }
-            report.added.push_back(folderName + "/" + file.filename().string());
+            (present ? report.updated : report.added).push_back(name);
+            list[name] = shipped;
         }
     }
-    return report;
+    return finish();
 }
 
 } // namespace kelvory

@@ -43,15 +43,24 @@ struct ProgramFolderChoice {
 ProgramFolderChoice ChooseProgramFolder(const std::string& chosenFolder, const std::string& programDir,
                                         const std::string& shippedRelative, const std::string& dataHome);
 
+// The list, in the player's folder, of what the shipped files held when they
+// were copied there: "Folder/File", a tab and a fingerprint of the bytes.
+inline const char* const ShippedListName = "shipped-levels.txt";
+
 struct OfferReport {
-    std::vector<std::string> added; // "Folder/File" of every file copied in
-    std::string error;              // empty when everything could be done
+    std::vector<std::string> added;   // "Folder/File" of every file copied in
+    std::vector<std::string> updated; // ... of every copy a newer shipped file replaced
+    std::string error;                // empty when everything could be done
 };
 
 // Creates programFolder when missing and gives it every level folder of
-// shippedFolder: a folder the player lacks is copied in, a file missing from
-// the player's copy is added, and a file that is there is never replaced,
-// whatever it holds now. Stops at the first file that cannot be written.
+// shippedFolder: a folder the player lacks is copied in and a file missing
+// from the player's copy is added. A file that is there is replaced only when
+// the shipped file has changed and the copy still holds exactly what an
+// earlier offer put there (the shipped list remembers it), so that a newer
+// campaign reaches the player while his own edits, and any file the list
+// does not know, are never replaced. Stops at the first file that cannot be
+// written.
 OfferReport OfferShippedLevels(const std::string& shippedFolder, const std::string& programFolder);
 
 } // namespace kelvory

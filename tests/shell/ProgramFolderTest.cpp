@@ -165,6 +165,59 @@ TEST_F(PlayerFolder, LaterStartsAddWhatIsMissingAndKeepWhatThePlayerChanged)
     EXPECT_TRUE(Offer().added.empty());
 }
 
+TEST_F(PlayerFolder, ANewerPackageReplacesTheCopiesThePlayerLeftAlone)
+{
+    ASSERT_EQ(Offer().error, "");
+    Write(user / "RivuRavu01" / "Kvry0002.lev", "edited by the player");
+    Write(shipped / "RivuRavu01" / "Kvry0001.lev", "level 1, reworked");
+    Write(shipped / "RivuRavu01" / "Kvry0002.lev", "level 2, reworked");
+
+    OfferReport report = Offer();
+    EXPECT_EQ(report.error, "");
+    EXPECT_TRUE(report.added.empty());
+    EXPECT_EQ(report.updated, std::vector<std::string>{"RivuRavu01/Kvry0001.lev"});
+    EXPECT_EQ(ReadBytes(user / "RivuRavu01" / "Kvry0001.lev"), "level 1, reworked");
+    EXPECT_EQ(ReadBytes(user / "RivuRavu01" / "Kvry0002.lev"), "edited by the player");
+    EXPECT_EQ(ReadBytes(user / "RivuRavu01" / "Kvry0001.rec"), "recording 1");
+
+    // The list follows the update: the package after that one replaces it again.
+    EXPECT_TRUE(Offer().updated.empty());
+    Write(shipped / "RivuRavu01" / "Kvry0001.lev", "level 1, third version");
+    report = Offer();
+    EXPECT_EQ(report.updated, std::vector<std::string>{"RivuRavu01/Kvry0001.lev"});
+    EXPECT_EQ(ReadBytes(user / "RivuRavu01" / "Kvry0001.lev"), "level 1, third version");
+}
+
+TEST_F(PlayerFolder, ACopyTheListDoesNotVouchForIsKept)
+{
+    // A folder from before the list: one copy differs from the shipped file,
+    // one agrees with it and is followed from then on.
+    Write(user / "RivuRavu01" / "Kvry0001.lev", "level 1 from an older game");
+    Write(user / "RivuRavu01" / "Kvry0002.lev", "level 2");
+    // A damaged list and a link to the player's own file vouch for nothing.
+    Write(user / ShippedListName, std::string("no tab here\n\t\n#RivuRavu01/Kvry0001.lev\tx\n") +
+                                      std::string(3, '\0'));
+    fs::create_directories(user / "Sandbox");
+    Write(root.Path() / "mine.lev", "sandbox 1");
+    fs::create_symlink(root.Path() / "mine.lev", user / "Sandbox" / "Kvry0001.lev");
+
+    OfferReport report = Offer();
+    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.added, std::vector<std::string>{"RivuRavu01/Kvry0001.rec"});
+    EXPECT_TRUE(report.updated.empty());
+    EXPECT_EQ(ReadBytes(user / "RivuRavu01" / "Kvry0001.lev"), "level 1 from an older game");
+
+    Write(shipped / "RivuRavu01" / "Kvry0001.lev", "level 1, reworked");
+    Write(shipped / "RivuRavu01" / "Kvry0002.lev", "level 2, reworked");
+    Write(shipped / "Sandbox" / "Kvry0001.lev", "sandbox 1, reworked");
+    report = Offer();
+    EXPECT_EQ(report.updated, std::vector<std::string>{"RivuRavu01/Kvry0002.lev"});
+    EXPECT_EQ(ReadBytes(user / "RivuRavu01" / "Kvry0001.lev"), "level 1 from an older game");
+    EXPECT_EQ(ReadBytes(user / "RivuRavu01" / "Kvry0002.lev"), "level 2, reworked");
+    EXPECT_TRUE(fs::is_symlink(user / "Sandbox" / "Kvry0001.lev"));
+    EXPECT_EQ(ReadBytes(root.Path() / "mine.lev"), "sandbox 1");
+}
+
 TEST_F(PlayerFolder, AFolderThatCannotBeMadeIsReportedByName)
 {
     // The player's folder, or one level folder in it, is a file.
