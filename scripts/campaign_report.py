@@ -65,6 +65,11 @@ def read_text(path):
     return info
 
 
+def read_folder(folder):
+    texts = sorted(f for f in os.listdir(folder) if re.match(r"Kvry\d{4}\.txt$", f))
+    return [read_text(os.path.join(folder, t)) for t in texts]
+
+
 def pack(cli, text, folder):
     lev = os.path.join(folder, os.path.basename(text)[:-4] + ".lev")
     code, out = run(cli, "pack", text, lev)
@@ -236,8 +241,9 @@ def markdown(rows, path, chart_path):
            "diskette riding alone) and to name the rules it sets off. The skill of a level follows what",
            "the solver measures: `campaign_report.py order` numbers the levels by the positions the search",
            "explores, level 1 (the guided tutorial) first, and cuts them into four skills of equal size.",
-           f"Every recording `KvryNNNN.rec` is a shortest solution ({exact} of {n} exactly as short;",
-           "the others within 10 %).", ""]
+           "Every recording `KvryNNNN.rec` is a shortest solution" +
+           (f" (all {n} exactly as short)." if exact == n else
+            f" ({exact} of {n} exactly as short, the others within 10 %)."), ""]
     if chart_path:
         rel = os.path.relpath(os.path.abspath(chart_path), os.path.dirname(os.path.abspath(path)))
         out += [f"![States explored per level, coloured by skill]({rel})", ""]
@@ -276,9 +282,7 @@ def markdown(rows, path, chart_path):
 
 
 def report(args):
-    folder = args.folder or FOLDER
-    texts = sorted(f for f in os.listdir(folder) if re.match(r"Kvry\d{4}\.txt$", f))
-    infos = [read_text(os.path.join(folder, t)) for t in texts]
+    infos = read_folder(args.folder or FOLDER)
     rows, failures = [], []
     with tempfile.TemporaryDirectory() as tmp:
         for info in infos:
@@ -375,8 +379,7 @@ def order(args):
     explores, and gives each quarter its skill. Renames text and recording
     together and rewrites the text's file and skill lines."""
     folder = args.folder or FOLDER
-    texts = sorted(f for f in os.listdir(folder) if re.match(r"Kvry\d{4}\.txt$", f))
-    infos = [read_text(os.path.join(folder, t)) for t in texts]
+    infos = read_folder(folder)
     with tempfile.TemporaryDirectory() as tmp:
         for info in infos:
             s = solve(args.cli, pack(args.cli, info["path"], tmp))
