@@ -165,13 +165,16 @@ void frmLevelLoad::MarkCompletedLevels()
         return;
     const BestResultTable best = ReadBestResults(gs_.BestResultsFile);
     const std::string folder = Trim(gs_.LevelFolder);
-    for (int row = 0; row < lbxFiles->count(); ++row) {
+    const std::vector<LevelSummary>& levels = chooser_->Levels();
+    for (int row = 0; row < lbxFiles->count() && row < static_cast<int>(levels.size()); ++row) {
         QListWidgetItem* item = lbxFiles->item(row);
-        const auto at = best.find({folder, item->text().left(4).toInt()});
-        if (at == best.end())
+        const LevelSummary& level = levels[static_cast<std::size_t>(row)];
+        const auto at = best.find({folder, level.number});
+        if (at == best.end() || !IsResultOf(at->second, level.title))
             continue;
-        item->setText(item->text() + QString("  \u2713 best %1").arg(at->second));
-        item->setToolTip(QString("Completed; your best is %1 move%2").arg(at->second).arg(at->second == 1 ? "" : "s"));
+        const int moves = at->second.moves;
+        item->setText(item->text() + QString("  \u2713 best %1").arg(moves));
+        item->setToolTip(QString("Completed; your best is %1 move%2").arg(moves).arg(moves == 1 ? "" : "s"));
     }
 }
 

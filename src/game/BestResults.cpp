@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "board/SafeFile.h"
 
@@ -16,7 +17,8 @@ namespace kelvory {
 
 namespace {
 
-const char* const Header = "Kelvory best results 1";
+// Version 2 added the title column; lines of version 1 are read as they are.
+const char* const Header = "Kelvory best results 2";
 constexpr int MaxLevel = 9999;
 constexpr int MaxMoves = 32767;
 
@@ -39,11 +41,20 @@ bool FolderNameFits(const std::string& folder)
     return !folder.empty() && folder.find_first_of("\t\r\n") == std::string::npos;
 }
 
-void Keep(BestResultTable& table, const std::string& folder, int level, int moves)
+// A title as one field of a line: the separators it could hold become blanks.
+std::string TitleField(std::string title)
 {
-    auto [at, added] = table.try_emplace({folder, level}, moves);
-    if (!added && moves < at->second)
-        at->second = moves;
+    for (char& c : title)
+        if (c == '\t' || c == '\r' || c == '\n')
+            c = ' ';
+    return title;
+}
+
+void Keep(BestResultTable& table, const std::string& folder, int level, const KeptResult& result)
+{
+    auto [at, added] = table.try_emplace({folder, level}, result);
+    if (!added && result.moves < at->second.moves)
+        at->second = result;
 }
 
 // Holds an exclusive lock beside the file while it lives, so that two copies
@@ -95,16 +106,22 @@ BestResultTable ReadBestResults(const std::string& path)
         start = end + 1;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        const std::size_t first = line.find('\t');
-        const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
-        if (second == std::string::npos || line.find('\t', second + 1) != std::string::npos)
+        // Folder, level, moves and, since version 2, the title.
+        std::vector<std::string> fields;
+        for (std::size_t from = 0;;) {
+            const std::size_t tab = line.find('\t', from);
+            fields.push_back(line.substr(from, tab == std::string::npos ? tab : tab - from));
+            if (tab == std::string::npos)
+                break;
+            from = tab + 1;
+        }
+        if (fields.size() != 3 && fields.size() != 4)
             continue; // the header, or a damaged line
-        const std::string folder = line.substr(0, first);
-        const int level = Number(line.substr(first + 1, second - first - 1), 4);
-        const int moves = Number(line.substr(second + 1), 5);
-        if (!FolderNameFits(folder) || level < 1 || level > MaxLevel || moves < 0 || moves > MaxMoves)
+        const int level = Number(fields[1], 4);
+        const int moves = Number(fields[2], 5);
+        if (!FolderNameFits(fields[0]) || level < 1 || level > MaxLevel || moves < 0 || moves > MaxMoves)
             continue;
-        Keep(table, folder, level, moves);
+        Keep(table, fields[0], level, {moves, fields.size() == 4 ? fields[3] : std::string()});
     }
     return table;
 }
@@ -112,21 +129,31 @@ BestResultTable ReadBestResults(const std::string& path)
 std::string BestResultsText(const BestResultTable& table)
 {
     std::string text = std::string(Header) + "\n";
-    for (const auto& [key, moves] : table)
-        text += key.first + "\t" + std::to_string(key.second) + "\t" + std::to_string(moves) + "\n";
+    for (const auto& [key, kept] : table) {
+        text += key.first + "\t" + std::to_string(key.second) + "\t" + std::to_string(kept.moves);
+        if (!kept.title.empty())
+            text += "\t" + TitleField(kept.title);
+        text += "\n";
+    }
     return text;
 }
 
-BestResult FindBestResult(const std::string& path, const std::string& folder, int level)
+bool IsResultOf(const KeptResult& kept, const std::string& title)
+{
+    return kept.title.empty() || kept.title == TitleField(title);
+}
+
+BestResult FindBestResult(const std::string& path, const std::string& folder, int level, const std::string& title)
 {
     const BestResultTable table = ReadBestResults(path);
     const auto at = table.find({folder, level});
-    if (at == table.end())
+    if (at == table.end() || !IsResultOf(at->second, title))
         return {};
-    return {true, at->second};
+    return {true, at->second.moves};
 }
 
-bool RecordBestResult(const std::string& path, const std::string& folder, int level, int moves)
+bool RecordBestResult(const std::string& path, const std::string& folder, int level, const std::string& title,
+                      int moves)
 {
     if (path.empty() || !FolderNameFits(folder) || level < 1 || level > MaxLevel || moves < 0 || moves > MaxMoves)
         return false;
@@ -137,9 +164,9 @@ bool RecordBestResult(const std::string& path, const std::string& folder, int le
     FileLock lock(path);
     BestResultTable table = ReadBestResults(path);
     const auto at = table.find({folder, level});
-    if (at != table.end() && at->second <= moves)
+    if (at != table.end() && IsResultOf(at->second, title) && at->second.moves <= moves)
         return false;
-    table[{folder, level}] = moves;
+    table[{folder, level}] = {moves, TitleField(title)};
     return ReplaceFileSafely(path, BestResultsText(table));
 }
 

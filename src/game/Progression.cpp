@@ -110,7 +110,7 @@ void Game::KeepBestResult()
     // A level played from memory is not the level file of its number.
     if (gs_.BestResultsFile.empty() || memoryLevel_)
         return;
-    RecordBestResult(gs_.BestResultsFile, Trim(gs_.LevelFolder), gs_.LevelNumber, Moves);
+    RecordBestResult(gs_.BestResultsFile, Trim(gs_.LevelFolder), gs_.LevelNumber, gs_.LevelTitle, Moves);
     ShowBestResult();
 }
 
@@ -118,7 +118,8 @@ void Game::ShowBestResult()
 {
     if (gs_.BestResultsFile.empty() || memoryLevel_)
         return;
-    const BestResult best = FindBestResult(gs_.BestResultsFile, Trim(gs_.LevelFolder), gs_.LevelNumber);
+    const BestResult best =
+        FindBestResult(gs_.BestResultsFile, Trim(gs_.LevelFolder), gs_.LevelNumber, gs_.LevelTitle);
     view_.ShowBestResult(best.completed, best.moves);
 }
 

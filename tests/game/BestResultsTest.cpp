@@ -27,24 +27,24 @@ TEST(BestResults, AMissingFileHoldsNothingAndIsMadeByTheFirstResult)
     TempFolder folder;
     const std::string path = (folder.Path() / "config" / "best.txt").string();
     EXPECT_TRUE(ReadBestResults(path).empty());
-    EXPECT_EQ(FindBestResult(path, "RivuRavu01", 1), BestResult{});
+    EXPECT_EQ(FindBestResult(path, "RivuRavu01", 1, "T"), BestResult{});
 
-    EXPECT_TRUE(RecordBestResult(path, "RivuRavu01", 1, 40));
-    EXPECT_EQ(FindBestResult(path, "RivuRavu01", 1), (BestResult{true, 40}));
-    EXPECT_EQ(FindBestResult(path, "RivuRavu01", 2), BestResult{});
-    EXPECT_EQ(FindBestResult(path, "Other", 1), BestResult{}) << "folders keep their own results";
+    EXPECT_TRUE(RecordBestResult(path, "RivuRavu01", 1, "T", 40));
+    EXPECT_EQ(FindBestResult(path, "RivuRavu01", 1, "T"), (BestResult{true, 40}));
+    EXPECT_EQ(FindBestResult(path, "RivuRavu01", 2, "T"), BestResult{});
+    EXPECT_EQ(FindBestResult(path, "Other", 1, "T"), BestResult{}) << "folders keep their own results";
 }
 
 TEST(BestResults, OnlyFewerMovesReplaceTheBest)
 {
     TempFolder folder;
     const std::string path = (folder.Path() / "best.txt").string();
-    ASSERT_TRUE(RecordBestResult(path, "RivuRavu01", 7, 40));
-    EXPECT_FALSE(RecordBestResult(path, "RivuRavu01", 7, 41));
-    EXPECT_FALSE(RecordBestResult(path, "RivuRavu01", 7, 40));
-    EXPECT_EQ(FindBestResult(path, "RivuRavu01", 7).moves, 40);
-    EXPECT_TRUE(RecordBestResult(path, "RivuRavu01", 7, 0));
-    EXPECT_EQ(FindBestResult(path, "RivuRavu01", 7), (BestResult{true, 0}));
+    ASSERT_TRUE(RecordBestResult(path, "RivuRavu01", 7, "T", 40));
+    EXPECT_FALSE(RecordBestResult(path, "RivuRavu01", 7, "T", 41));
+    EXPECT_FALSE(RecordBestResult(path, "RivuRavu01", 7, "T", 40));
+    EXPECT_EQ(FindBestResult(path, "RivuRavu01", 7, "T").moves, 40);
+    EXPECT_TRUE(RecordBestResult(path, "RivuRavu01", 7, "T", 0));
+    EXPECT_EQ(FindBestResult(path, "RivuRavu01", 7, "T"), (BestResult{true, 0}));
 }
 
 TEST(BestResults, ResultsTheFileCannotHoldAreRefusedAndNothingIsWritten)
@@ -58,9 +58,9 @@ TEST(BestResults, ResultsTheFileCannotHoldAreRefusedAndNothingIsWritten)
     } refused[] = {{"", 1, 5}, {"Tab\tbed", 1, 5}, {"Two\nlines", 1, 5}, {"F", 0, 5},
                    {"F", 10000, 5}, {"F", 1, -1}, {"F", 1, 32768}};
     for (const auto& r : refused)
-        EXPECT_FALSE(RecordBestResult(path.string(), r.folder, r.level, r.moves)) << r.level << " " << r.moves;
+        EXPECT_FALSE(RecordBestResult(path.string(), r.folder, r.level, "T", r.moves)) << r.level << " " << r.moves;
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_FALSE(RecordBestResult("", "F", 1, 5)) << "no file: nothing kept";
+    EXPECT_FALSE(RecordBestResult("", "F", 1, "T", 5)) << "no file: nothing kept";
 }
 
 TEST(BestResults, ADamagedFileKeepsItsSoundLinesAndIsRepairedByTheNextResult)
@@ -69,7 +69,7 @@ TEST(BestResults, ADamagedFileKeepsItsSoundLinesAndIsRepairedByTheNextResult)
     const std::filesystem::path path = folder.Path() / "best.txt";
     const std::string damaged[] = {
         "RivuRavu01\t1",           // short
-        "RivuRavu01\t1\t12\textra", // long
+        "RivuRavu01\t1\t12\tT\textra", // long
         "RivuRavu01\tone\t12",      // not a number
         "RivuRavu01\t-1\t12",       // sign
         "RivuRavu01\t12345\t12",    // too many digits
@@ -86,10 +86,37 @@ TEST(BestResults, ADamagedFileKeepsItsSoundLinesAndIsRepairedByTheNextResult)
     Write(path, bytes);
 
     const BestResultTable table = ReadBestResults(path.string());
-    EXPECT_EQ(table, (BestResultTable{{{"RivuRavu01", 2}, 25}, {{"Other", 9}, 7}}));
+    EXPECT_EQ(table, (BestResultTable{{{"RivuRavu01", 2}, {25, ""}}, {{"Other", 9}, {7, ""}}}));
 
-    ASSERT_TRUE(RecordBestResult(path.string(), "RivuRavu01", 1, 12));
-    EXPECT_EQ(Read(path), "Kelvory best results 1\nOther\t9\t7\nRivuRavu01\t1\t12\nRivuRavu01\t2\t25\n");
+    ASSERT_TRUE(RecordBestResult(path.string(), "RivuRavu01", 1, "T", 12));
+    EXPECT_EQ(Read(path), "Kelvory best results 2\nOther\t9\t7\nRivuRavu01\t1\t12\tT\nRivuRavu01\t2\t25\n");
+}
+
+TEST(BestResults, AResultBelongsToTheLevelOfItsTitle)
+{
+    TempFolder folder;
+    const std::string path = (folder.Path() / "best.txt").string();
+    // A reworked campaign puts another level under number 3: the old best is
+    // not its best, and its first result replaces the old one.
+    ASSERT_TRUE(RecordBestResult(path, "F", 3, "Old Level", 20));
+    EXPECT_EQ(FindBestResult(path, "F", 3, "Old Level"), (BestResult{true, 20}));
+    EXPECT_EQ(FindBestResult(path, "F", 3, "New Level"), BestResult{});
+    EXPECT_TRUE(RecordBestResult(path, "F", 3, "New Level", 30));
+    EXPECT_EQ(FindBestResult(path, "F", 3, "New Level"), (BestResult{true, 30}));
+    EXPECT_EQ(FindBestResult(path, "F", 3, "Old Level"), BestResult{});
+
+    // A line from before titles were kept counts for whatever level has the
+    // number, and takes the title of the next better result.
+    Write(path, "Kelvory best results 1\nF\t4\t9\n");
+    EXPECT_EQ(FindBestResult(path, "F", 4, "Any"), (BestResult{true, 9}));
+    EXPECT_FALSE(RecordBestResult(path, "F", 4, "Any", 12));
+    EXPECT_TRUE(RecordBestResult(path, "F", 4, "Any", 5));
+    EXPECT_EQ(FindBestResult(path, "F", 4, "Other"), BestResult{});
+
+    // A title cannot break its line.
+    ASSERT_TRUE(RecordBestResult(path, "F", 5, "Tab\there\r\n", 7));
+    EXPECT_EQ(FindBestResult(path, "F", 5, "Tab\there\r\n"), (BestResult{true, 7}));
+    EXPECT_EQ(Read(path), "Kelvory best results 2\nF\t4\t5\tAny\nF\t5\t7\tTab here  \n");
 }
 
 TEST(BestResults, AnOversizedFileReadsAsEmpty)
@@ -112,7 +139,7 @@ TEST(BestResults, CopiesOfTheGameRecordingAtOnceLoseNoResult)
     for (int copy = 0; copy < Copies; ++copy)
         copies.emplace_back([&path, copy] {
             for (int level = 1; level <= Levels; ++level)
-                RecordBestResult(path, "Folder" + std::to_string(copy), level, copy * 100 + level);
+                RecordBestResult(path, "Folder" + std::to_string(copy), level, "T", copy * 100 + level);
         });
     for (std::thread& copy : copies)
         copy.join();
@@ -121,7 +148,7 @@ TEST(BestResults, CopiesOfTheGameRecordingAtOnceLoseNoResult)
         for (int level = 1; level <= Levels; ++level) {
             const auto at = table.find({"Folder" + std::to_string(copy), level});
             ASSERT_NE(at, table.end()) << copy << " " << level;
-            EXPECT_EQ(at->second, copy * 100 + level);
+            EXPECT_EQ(at->second, (KeptResult{copy * 100 + level, "T"}));
         }
 }
 
@@ -142,7 +169,7 @@ TEST(BestResults, TheGameKeepsTheFewestMovesOfACompletedLevelAndShowsThem)
     s.Press({X, X, X, Right, Right});
     ASSERT_EQ(s.game.LevelState, LevelStatus::Completed);
     ASSERT_EQ(s.game.Moves, 5);
-    EXPECT_EQ(FindBestResult(s.gs().BestResultsFile, "RivuRavu01", 4), (BestResult{true, 5}));
+    EXPECT_EQ(FindBestResult(s.gs().BestResultsFile, "RivuRavu01", 4, "Short Win"), (BestResult{true, 5}));
     EXPECT_TRUE(s.view.bestCompleted);
     EXPECT_EQ(s.view.bestShown, 5);
 
@@ -154,7 +181,7 @@ TEST(BestResults, TheGameKeepsTheFewestMovesOfACompletedLevelAndShowsThem)
 
     s.Load(4);
     s.Press({X, X, X, Right, Right});
-    EXPECT_EQ(FindBestResult(s.gs().BestResultsFile, "RivuRavu01", 4), (BestResult{true, 3}));
+    EXPECT_EQ(FindBestResult(s.gs().BestResultsFile, "RivuRavu01", 4, "Short Win"), (BestResult{true, 3}));
     EXPECT_EQ(s.view.bestShown, 3);
 }
 

@@ -103,6 +103,28 @@ TEST_F(LevelLoadTest, ListsTheFolderInFixedColumnsWithTheCallersLevelSelected)
     EXPECT_EQ(Entries(dialog), QStringList{"0005  Expert        Fifth"});
 }
 
+TEST_F(LevelLoadTest, CompletedLevelsAreMarkedOnlyWhereTheResultIsThatLevels)
+{
+    WriteLevel("Levels", 1, 0, "First");
+    WriteLevel("Levels", 2, 1, "Second");
+    WriteLevel("Levels", 3, 0, "Third");
+    gs.BestResultsFile = (folder.path() + "/best.txt").toStdString();
+    // Level 2's result was made on another level of that number; level 3's
+    // line is from before titles were kept.
+    QFile best(QString::fromStdString(gs.BestResultsFile));
+    ASSERT_TRUE(best.open(QIODevice::WriteOnly));
+    best.write("Kelvory best results 2\nLevels\t1\t12\tFirst\nLevels\t2\t4\tAn Older Level\nLevels\t3\t1\n");
+    best.close();
+
+    frmLevelLoad dialog(gs);
+    EXPECT_EQ(Entries(dialog), (QStringList{"0001  Beginner      First  \u2713 best 12",
+                                           "0002  Intermediate  Second", "0003  Beginner      Third  \u2713 best 1"}));
+    EXPECT_EQ(dialog.lbxFiles->item(2)->toolTip(), "Completed; your best is 1 move");
+    dialog.cbxfilter->setCurrentIndex(0); // Beginner: the rows move, the marks stay with their levels
+    EXPECT_EQ(Entries(dialog), (QStringList{"0001  Beginner      First  \u2713 best 12",
+                                           "0003  Beginner      Third  \u2713 best 1"}));
+}
+
 TEST_F(LevelLoadTest, EnterAndDoubleClickLoadAndTheFilterIsRemembered)
 {
     WriteLevel("Levels", 1, 0, "First");
