@@ -135,34 +135,37 @@ def solve(cli, lev, seconds=120):
     return json.loads(out.strip().splitlines()[-1])
 
 
-def analyse(args):
+def solved_texts(cli, texts):
+    """Packs each level text into a temporary folder and solves it: yields its
+    header, its packed level file (alive while the loop runs) and the result."""
     with tempfile.TemporaryDirectory() as tmp:
-        for text in args.texts:
-            info = read_text(text)
-            lev = pack(args.cli, text, tmp)
-            s = solve(args.cli, lev)
-            line = f"{os.path.basename(text)} skill {info['skill']} {info.get('title')!r}: " \
-                   f"{s['result']} states {s['states']} {s['seconds']:.2f}s"
-            if s["result"] == "solved":
-                c = classify(args.cli, lev, s["keys"])
-                line += f" len {s['length']} p/d/r {c['picks']}/{c['drops']}/{c['rides']}" \
-                        f" uses {','.join(c['used'])}\n    {s['keys']}"
-            print(line, flush=True)
+        for text in texts:
+            lev = pack(cli, text, tmp)
+            yield read_text(text), lev, solve(cli, lev)
+
+
+def analyse(args):
+    for info, lev, s in solved_texts(args.cli, args.texts):
+        text = info["path"]
+        line = f"{os.path.basename(text)} skill {info['skill']} {info.get('title')!r}: " \
+               f"{s['result']} states {s['states']} {s['seconds']:.2f}s"
+        if s["result"] == "solved":
+            c = classify(args.cli, lev, s["keys"])
+            line += f" len {s['length']} p/d/r {c['picks']}/{c['drops']}/{c['rides']}" \
+                    f" uses {','.join(c['used'])}\n    {s['keys']}"
+        print(line, flush=True)
 
 
 def write_rec(args):
-    with tempfile.TemporaryDirectory() as tmp:
-        for text in args.texts:
-            info = read_text(text)
-            lev = pack(args.cli, text, tmp)
-            s = solve(args.cli, lev)
-            if s["result"] != "solved":
-                print(f"{text}: {s['result']}")
-                continue
-            rec = text[:-4] + ".rec"
-            with open(rec, "wb") as f:
-                f.write((info["title"] + "\r\n" + s["keys"] + "\r\n").encode("cp1252"))
-            print(f"{rec}: {s['length']} keys")
+    for info, _, s in solved_texts(args.cli, args.texts):
+        text = info["path"]
+        if s["result"] != "solved":
+            print(f"{text}: {s['result']}")
+            continue
+        rec = text[:-4] + ".rec"
+        with open(rec, "wb") as f:
+            f.write((info["title"] + "\r\n" + s["keys"] + "\r\n").encode("cp1252"))
+        print(f"{rec}: {s['length']} keys")
 
 
 def chart(rows, path):
@@ -379,13 +382,12 @@ def order(args):
     explores, and gives each quarter its skill. Renames text and recording
     together and rewrites the text's file and skill lines."""
     folder = args.folder or FOLDER
-    infos = read_folder(folder)
-    with tempfile.TemporaryDirectory() as tmp:
-        for info in infos:
-            s = solve(args.cli, pack(args.cli, info["path"], tmp))
-            if s["result"] != "solved":
-                raise SystemExit(f"{info['path']}: {s['result']}")
-            info["states"], info["length"] = s["states"], s["length"]
+    infos = []
+    for info, _, s in solved_texts(args.cli, [i["path"] for i in read_folder(folder)]):
+        if s["result"] != "solved":
+            raise SystemExit(f"{info['path']}: {s['result']}")
+        info["states"], info["length"] = s["states"], s["length"]
+        infos.append(info)
     first = [i for i in infos if i["number"] == 1]
     rest = sorted((i for i in infos if i["number"] != 1), key=lambda i: (i["states"], i["length"]))
     ordered = first + rest

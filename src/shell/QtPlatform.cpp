@@ -80,26 +80,16 @@ void PlaceBoxNowAndSettled(QWidget& box)
     QObject::connect(window, &QWindow::yChanged, &box, [&box] { PlaceBox(box, box.parentWidget()); });
 }
 
-class PlacedMessageBox : public QMessageBox {
+// A message or input box that places itself beside the board when shown.
+template <class Box>
+class Placed : public Box {
 public:
-    using QMessageBox::QMessageBox;
+    using Box::Box;
 
 protected:
     void showEvent(QShowEvent* event) override
     {
-        QMessageBox::showEvent(event);
-        PlaceBoxNowAndSettled(*this);
-    }
-};
-
-class PlacedInputDialog : public QInputDialog {
-public:
-    using QInputDialog::QInputDialog;
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QInputDialog::showEvent(event);
+        Box::showEvent(event);
         PlaceBoxNowAndSettled(*this);
     }
 };
@@ -147,7 +137,7 @@ void QtPlatform::Beep()
 MessageAnswer QtPlatform::MessageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                                      MessageButtons buttons)
 {
-    PlacedMessageBox box(QtIcon(icon), ShownText(caption), ShownText(text), QMessageBox::NoButton, DialogParent());
+    Placed<QMessageBox> box(QtIcon(icon), ShownText(caption), ShownText(text), QMessageBox::NoButton, DialogParent());
     box.setTextFormat(Qt::PlainText);
     // A box never narrower than its caption: the box sizes itself from its
     // layout, which this spacer widens.
@@ -188,7 +178,7 @@ MessageAnswer QtPlatform::MessageBox(const std::string& text, const std::string&
 std::string QtPlatform::InputBox(const std::string& prompt, const std::string& caption,
                                  const std::string& defaultText)
 {
-    PlacedInputDialog box(DialogParent());
+    Placed<QInputDialog> box(DialogParent());
     box.setWindowTitle(ShownText(caption));
     box.setLabelText(ShownText(prompt));
     box.setTextValue(ShownText(defaultText));
