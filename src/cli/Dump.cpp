@@ -17,19 +17,8 @@ int RunDump(int argc, char** argv)
     }
     const std::string path = argv[2];
     std::string bytes;
-    switch (ReadRegularFile(path, bytes)) {
-    case FileRead::Ok:
-        break;
-    case FileRead::TooLarge:
-        std::cerr << "kelvory-cli: " << path << " is larger than 1 MiB, too large to be a level file\n";
+    if (!ReadWentWell(ReadRegularFile(path, bytes), path, "a level file"))
         return 1;
-    case FileRead::NotAFile:
-        std::cerr << "kelvory-cli: " << path << ": cannot be read: not a regular file\n";
-        return 1;
-    case FileRead::Unreadable:
-        std::cerr << "kelvory-cli: " << path << ": cannot be read\n";
-        return 1;
-    }
     LevelFileContent content;
     std::string problem;
     if (!ParseLevelFile(bytes, content, problem)) {

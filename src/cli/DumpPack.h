@@ -1,6 +1,31 @@
 #pragma once
 
+#include <iostream>
+#include <string>
+
+#include "board/SafeFile.h"
+
 namespace kelvory::cli {
+
+// True when the read went well; otherwise says why on standard error. what
+// names the thing the file was to hold ("a level file", "a level's text").
+inline bool ReadWentWell(FileRead read, const std::string& name, const char* what)
+{
+    switch (read) {
+    case FileRead::Ok:
+        return true;
+    case FileRead::TooLarge:
+        std::cerr << "kelvory-cli: " << name << " is larger than 1 MiB, too large to be " << what << "\n";
+        break;
+    case FileRead::NotAFile:
+        std::cerr << "kelvory-cli: " << name << ": cannot be read: not a regular file\n";
+        break;
+    case FileRead::Unreadable:
+        std::cerr << "kelvory-cli: " << name << ": cannot be read\n";
+        break;
+    }
+    return false;
+}
 
 // kelvory-cli dump FILE: argv[1] is "dump".
 int RunDump(int argc, char** argv);

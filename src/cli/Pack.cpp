@@ -26,19 +26,8 @@ int RunPack(int argc, char** argv)
     std::string text;
     const FileRead read = source == "-" ? ReadStreamBytes(std::cin, text, MaxTextBytes)
                                         : ReadRegularFile(source, text, MaxTextBytes);
-    switch (read) {
-    case FileRead::Ok:
-        break;
-    case FileRead::TooLarge:
-        std::cerr << "kelvory-cli: " << source << " is larger than 1 MiB, too large to be a level's text\n";
+    if (!ReadWentWell(read, source, "a level's text"))
         return 1;
-    case FileRead::NotAFile:
-        std::cerr << "kelvory-cli: " << source << ": cannot be read: not a regular file\n";
-        return 1;
-    case FileRead::Unreadable:
-        std::cerr << "kelvory-cli: " << source << ": cannot be read\n";
-        return 1;
-    }
     LevelFileContent content;
     std::string problem;
     if (!LevelFromText(text, content, problem)) {

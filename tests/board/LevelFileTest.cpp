@@ -873,6 +873,34 @@ TEST(KelvoryCli, FlagLineTheBoardDoesNotTellIsShownAndKept)
     EXPECT_EQ(ReadBytes(level.folder.Path() / "out.lev"), JoinCrLf(lines));
 }
 
+TEST(KelvoryCli, DumpAndPackSayWhyAFileCannotBeRead)
+{
+    LevelFolder level;
+    const fs::path big = level.folder.Path() / "big.txt";
+    WriteBytes(big, std::string((1 << 20) + 1, 'b'));
+    const fs::path folder = level.folder.Path() / "a folder";
+    fs::create_directories(folder);
+    const fs::path missing = level.folder.Path() / "missing.txt";
+    const fs::path out = level.folder.Path() / "out.lev";
+    const struct {
+        std::string command;
+        std::string message;
+    } cases[] = {
+        {"dump " + Quoted(big), big.string() + " is larger than 1 MiB, too large to be a level file\n"},
+        {"pack " + Quoted(big) + " " + Quoted(out), big.string() + " is larger than 1 MiB, too large to be a level's text\n"},
+        {"dump " + Quoted(folder), folder.string() + ": cannot be read: not a regular file\n"},
+        {"pack " + Quoted(folder) + " " + Quoted(out), folder.string() + ": cannot be read: not a regular file\n"},
+        {"dump " + Quoted(missing), missing.string() + ": cannot be read\n"},
+        {"pack " + Quoted(missing) + " " + Quoted(out), missing.string() + ": cannot be read\n"},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = RunCli(c.command, level.folder);
+        EXPECT_EQ(result.status, 1) << c.command;
+        EXPECT_EQ(result.err, "kelvory-cli: " + c.message) << c.command;
+        EXPECT_FALSE(fs::exists(out)) << c.command;
+    }
+}
+
 TEST(KelvoryCli, ErrorsNameTheFile)
 {
     LevelFolder level;
