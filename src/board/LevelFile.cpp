@@ -6,7 +6,7 @@
 
 #include "board/BoardWindow.h"
 #include "board/ItemCatalogue.h"
-#include "board/SafeFile.h"
+#include "shell/SafeFile.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 

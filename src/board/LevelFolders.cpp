@@ -6,7 +6,7 @@
 
 #include "board/BoardWindow.h"
 #include "board/LevelFile.h"
-#include "board/SafeFile.h"
+#include "shell/SafeFile.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"

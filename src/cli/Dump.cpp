@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "board/LevelFileFormat.h"
-#include "board/SafeFile.h"
+#include "shell/SafeFile.h"
 #include "cli/DumpPack.h"
 #include "cli/LevelText.h"
 

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "board/SafeFile.h"
+#include "shell/SafeFile.h"
 
 namespace kelvory::cli {
 

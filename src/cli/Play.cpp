@@ -9,7 +9,7 @@
 
 #include "board/BoardPicture.h"
 #include "board/LevelFile.h"
-#include "board/SafeFile.h"
+#include "shell/SafeFile.h"
 #include "cli/HeadlessGame.h"
 #include "cli/Json.h"
 #include "game/Game.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "board/LevelFile.h"
-#include "board/SafeFile.h"
+#include "shell/SafeFile.h"
 #include "editor/TestPlay.h"
 #include "game/RecordingFile.h"
 #include "shell/Helpers.h"

@@ -7,7 +7,7 @@
 #include "board/ItemCatalogue.h"
 #include "board/LevelFile.h"
 #include "board/LevelFileFormat.h"
-#include "game/BestResults.h"
+#include "board/BestResults.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "board/LevelFileFormat.h"
-#include "board/SafeFile.h"
+#include "shell/SafeFile.h"
 #include "game/RecordingFile.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"

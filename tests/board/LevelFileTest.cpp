@@ -12,7 +12,7 @@
 #include "board/BoardWindow.h"
 #include "board/ItemCatalogue.h"
 #include "board/LevelFile.h"
-#include "board/SafeFile.h"
+#include "shell/SafeFile.h"
 #include "support/Cli.h"
 #include "support/Pipes.h"
 #include "support/TestBoard.h"

@@ -1,5 +1,6 @@
 set(TEST_BOARD_SOURCES
   board/BoardWindowTest.cpp
   board/LevelFileTest.cpp
-  board/SafeFileTest.cpp
+  board/BestResultsTest.cpp
+  board/ProgramFolderTest.cpp
 )

@@ -1,5 +1,4 @@
 set(TEST_GAME_SOURCES
-  game/BestResultsTest.cpp
   game/CarryingTest.cpp
   game/GatesTest.cpp
   game/GravityTest.cpp

@@ -1,6 +1,6 @@
 set(TEST_SHELL_SOURCES
   shell/KeyValueTest.cpp
   shell/PlayerOptionsTest.cpp
-  shell/ProgramFolderTest.cpp
+  shell/SafeFileTest.cpp
   shell/SettingsTest.cpp
 )

@@ -2,7 +2,7 @@
 
 #include "board/BoardPicture.h"
 #include "board/LevelFile.h"
-#include "board/SafeFile.h"
+#include "shell/SafeFile.h"
 
 #include <cstdio>
 #include <stdexcept>

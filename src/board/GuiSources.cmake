@@ -1,5 +1,0 @@
-set(GUI_BOARD_SOURCES
-  board/BoardView.cpp
-  board/GlyphPainter.cpp
-  board/frmLevelLoad.cpp
-)

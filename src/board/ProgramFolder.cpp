@@ -1,0 +1,213 @@
+#include "board/ProgramFolder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+#include "board/LevelFolders.h"
+#include "shell/SafeFile.h"
+#include "shell/Helpers.h"
+
+namespace kelvory {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsDirectory(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+bool IsFile(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+// Sorted, so that a report lists its files the same way on every system.
+std::vector<fs::path> Entries(const fs::path& folder)
+{
+    std::vector<fs::path> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        entries.push_back(it->path());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+bool HoldsLevelFile(const fs::path& folder)
+{
+    const std::vector<fs::path> entries = Entries(folder);
+    return std::any_of(entries.begin(), entries.end(), [](const fs::path& entry) {
+        return IsLevelFileName(entry.filename().string()) && IsFile(entry);
+    });
+}
+
+// FNV-1a: enough to tell one version of a file from another; nobody gains
+// anything by making two of them agree.
+std::string Fingerprint(const std::string& bytes)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ULL;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+using ShippedList = std::map<std::string, std::string>; // "Folder/File" -> fingerprint
+
+// A missing or unreadable list knows nothing, and a line it cannot read
+// names nothing: either way no copy is replaced on its word.
+ShippedList ReadShippedList(const fs::path& path)
+{
+    ShippedList list;
+    std::string bytes;
+    if (!ReadFileBytes(path.string(), bytes))
+        return list;
+    std::istringstream lines(bytes);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos)
+            continue;
+        list[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    return list;
+}
+
+std::string ShippedListText(const ShippedList& list)
+{
+    std::string text = "# The shipped levels as Kelvory copied them here. A copy that still holds\n"
+                       "# these bytes is replaced when a newer version of the game ships a new one.\n";
+    for (const auto& [name, fingerprint] : list)
+        text += name + "\t" + fingerprint + "\n";
+    return text;
+}
+
+} // namespace
+
+std::string DataHomeFolder(const char* xdgDataHome, const char* home)
+{
+    // Relative values are not valid there and are ignored, as the XDG base
+    // directory rules ask: they would depend on where the game was started.
+    if (xdgDataHome && fs::path(xdgDataHome).is_absolute())
+        return xdgDataHome;
+    if (home && fs::path(home).is_absolute())
+        return (fs::path(home) / ".local" / "share").string();
+    return {};
+}
+
+bool HoldsLevelFolder(const std::string& folder)
+{
+    const std::vector<fs::path> entries = Entries(folder);
+    return std::any_of(entries.begin(), entries.end(), [](const fs::path& entry) {
+        return IsPlainFolderName(entry.filename().string()) && IsDirectory(entry) && HoldsLevelFile(entry);
+    });
+}
+
+ProgramFolderChoice ChooseProgramFolder(const std::string& chosenFolder, const std::string& programDir,
+                                        const std::string& shippedRelative, const std::string& dataHome)
+{
+    ProgramFolderChoice choice;
+    if (!chosenFolder.empty()) {
+        choice.programFolder = chosenFolder;
+        return choice;
+    }
+    choice.programFolder = programDir;
+    if (HoldsLevelFolder(programDir) || shippedRelative.empty())
+        return choice;
+    const fs::path shipped = (fs::path(programDir) / shippedRelative).lexically_normal();
+    if (!HoldsLevelFolder(shipped.string()))
+        return choice;
+    if (dataHome.empty()) {
+        choice.programFolder.clear();
+        choice.error = "There is no folder for your levels and games: neither XDG_DATA_HOME nor HOME "
+                       "names an absolute path.";
+        return choice;
+    }
+    choice.programFolder = (fs::path(dataHome) / UserFolderName).string();
+    choice.shippedFolder = shipped.string();
+    return choice;
+}
+
+OfferReport OfferShippedLevels(const std::string& shippedFolder, const std::string& programFolder)
+{
+    OfferReport report;
+    std::error_code error;
+    fs::create_directories(programFolder, error);
+    if (error || !IsDirectory(programFolder)) {
+        report.error = "The folder " + programFolder + " cannot be created.";
+        return report;
+    }
+    const fs::path listPath = fs::path(programFolder) / ShippedListName;
+    ShippedList list = ReadShippedList(listPath);
+    const ShippedList listBefore = list;
+    // The list is kept up to date with what did arrive, also when a later
+    // file fails.
+    auto finish = [&]() {
+        if (list != listBefore && !ReplaceFileSafely(listPath.string(), ShippedListText(list)) &&
+            report.error.empty())
+            report.error = "The file " + listPath.string() + " cannot be written.";
+        return report;
+    };
+    for (const fs::path& source : Entries(shippedFolder)) {
+        const std::string folderName = source.filename().string();
+        if (!IsPlainFolderName(folderName) || !IsDirectory(source) || !HoldsLevelFile(source))
+            continue;
+        const fs::path target = fs::path(programFolder) / folderName;
+        fs::create_directories(target, error);
+        if (error || !IsDirectory(target)) {
+            report.error = "The folder " + target.string() + " cannot be created.";
+            return finish();
+        }
+        for (const fs::path& file : Entries(source)) {
+            const fs::path copy = target / file.filename();
+            const std::string name = folderName + "/" + file.filename().string();
+            if (!IsFile(file))
+                continue;
+            std::string bytes;
+            if (!ReadFileBytes(file.string(), bytes)) {
+                report.error = "The file " + file.string() + " cannot be read.";
+                return finish();
+            }
+            const std::string shipped = Fingerprint(bytes);
+            std::error_code statusError;
+            const fs::file_type type = fs::symlink_status(copy, statusError).type();
+            const bool present = type != fs::file_type::not_found;
+            bool write = !present;
+            // Only a regular file is looked into; a link, a folder or anything
+            // else under the name is the player's business.
+            std::string current;
+            if (type == fs::file_type::regular && ReadFileBytes(copy.string(), current)) {
+                const std::string held = Fingerprint(current);
+                const auto known = list.find(name);
+                if (held == shipped)
+                    list[name] = shipped; // up to date: followed from now on
+                else
+                    write = known != list.end() && known->second == held; // as an earlier offer left it
+            }
+            if (!write)
+                continue;
+            // Written beside and renamed into place: a copy cut short never
+            // stands as a level that would then count as the player's own.
+            if (!ReplaceFileSafely(copy.string(), bytes)) {
+                report.error = "The file " + copy.string() + " cannot be written.";
+                return finish();
+            }
+            (present ? report.updated : report.added).push_back(name);
+            list[name] = shipped;
+        }
+    }
+    return finish();
+}
+
+} // namespace kelvory

@@ -1,9 +1,0 @@
-set(CORE_BOARD_SOURCES
-  board/BoardPicture.cpp
-  board/BoardWindow.cpp
-  board/ItemCatalogue.cpp
-  board/LevelFile.cpp
-  board/LevelFileFormat.cpp
-  board/SafeFile.cpp
-  board/LevelFolders.cpp
-)

@@ -1,3 +1,0 @@
-set(GUI_GAME_SOURCES
-  game/frmGame.cpp
-)

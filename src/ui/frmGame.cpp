@@ -1,0 +1,764 @@
+#include "ui/frmGame.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGraphicsOpacityEffect>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ui/BoardView.h"
+#include "ui/GlyphPainter.h"
+#include "ui/frmLevelLoad.h"
+#include "ui/QtPlatform.h"
+#include "ui/frmHelp.h"
+#include "ui/frmMessage.h"
+#include "shell/Helpers.h"
+#include "ui/QtText.h"
+#include "shell/Settings.h"
+#include "ui/frmOptions.h"
+
+namespace kelvory {
+
+namespace {
+
+QLabel* GlyphLabel(QWidget* parent, unsigned char code, const QColor& colour, const QString& tip)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap::fromImage(GlyphPainter::Render(code, colour, 28)));
+    label->setToolTip(tip);
+    label->setFixedSize(32, 32);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QLabel* CounterLabel(QWidget* parent)
+{
+    auto* label = new QLabel("0", parent);
+    QFont font = label->font();
+    font.setPointSize(14);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// The side pictures and their place, in cells of the board: 2100 twips
+// square at tops 2040, 4080 and 6120 twips, a cell being 480.
+constexpr double PictureCells = 2100.0 / 480.0;
+constexpr double PictureTopCells[] = {2040.0 / 480.0, 4080.0 / 480.0, 6120.0 / 480.0};
+// The board and its pictures together, in cells.
+constexpr double SceneWidthCells = BoardColumns + PictureCells;
+constexpr double SceneHeightCells = PictureTopCells[2] + PictureCells;
+
+int Cells(double cells, int cell)
+{
+    return static_cast<int>(std::lround(cells * cell));
+}
+
+// A decorative picture that is drawn afresh for its size, so it stays sharp.
+class SidePicture : public QWidget {
+public:
+    explicit SidePicture(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QSize pixels = size() * devicePixelRatioF();
+        if (image_.size() != pixels) {
+            image_ = GlyphPainter::Picture("panel-picture", pixels);
+            image_.setDevicePixelRatio(devicePixelRatioF());
+        }
+        QPainter(this).drawImage(QPointF(0, 0), image_);
+    }
+
+private:
+    QImage image_;
+};
+
+// The legend's two columns: "K =" beside each word, one line each in a
+// fixed-pitch font (a word wraps onto its own line at the column's width).
+constexpr int LegendWordChars = 12;
+const std::pair<char, const char*> LegendEntries[] = {
+    {'X', "Pickup/Drop"}, {'U', "Undo"},    {'Y', "Redo"},     {'R', "Restart"}, {'N', "Next"},
+    {'P', "Previous"},    {'L', "Load"},    {'S', "Save"},     {'E', "Restore"}, {'C', "Record"},
+    {'K', "Playback"},    {'H', "Show me"}, {'O', "Options"},  {'?', "Help"},    {'Q', "Quit"},
+};
+
+} // namespace
+
+GameWindowLayout LayOutGameWindow(const QSize& area, const QSize& panelMinimum)
+{
+    GameWindowLayout layout;
+    const double across = (area.width() - panelMinimum.width()) / SceneWidthCells;
+    const double down = area.height() / SceneHeightCells;
+    layout.cell = std::max(1, static_cast<int>(std::floor(std::min(across, down))));
+    const int cell = layout.cell;
+    const int sceneWidth = BoardColumns * cell + Cells(PictureCells, cell);
+    const int sceneHeight = Cells(SceneHeightCells, cell);
+    const int left = std::max(0, (area.width() - sceneWidth - panelMinimum.width()) / 2);
+    const int top = std::max(0, (area.height() - sceneHeight) / 2);
+    layout.board = QRect(left, top, BoardColumns * cell, BoardRows * cell);
+    for (std::size_t i = 0; i < layout.pictures.size(); ++i)
+        layout.pictures[i] = QRect(layout.board.right() + 1, top + Cells(PictureTopCells[i], cell),
+                                   Cells(PictureCells, cell), Cells(PictureCells, cell));
+    // The panel starts level with the board when there is room for all of it.
+    const int panelTop = std::clamp(area.height() - panelMinimum.height(), 0, top);
+    layout.panel = QRect(left + sceneWidth, panelTop, panelMinimum.width(), area.height() - panelTop);
+    return layout;
+}
+
+QSize GameWindowSizeFor(int cell, const QSize& panelMinimum)
+{
+    // Rounded up: the layout of this size must give cells of this side.
+    const int width = static_cast<int>(std::ceil(SceneWidthCells * cell)) + panelMinimum.width();
+    const int height = static_cast<int>(std::ceil(SceneHeightCells * cell));
+    return {width, std::max(height, panelMinimum.height())};
+}
+
+int GameKeyCode(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Space: return 32;
+    default: break;
+    }
+    // Letters and digits: Qt's key numbers are the capitals' codes.
+    if ((event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) ||
+        (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9))
+        return event.key();
+    return 0;
+}
+
+int GameShiftState(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+std::string frmGame::BlueScreenText(const std::string& newLine)
+{
+    return "Fatal Gaming Error due to loss of all computers and/or operating system disks needed to destroy "
+           "Windows.  Therefore Windows has won the game and shows you the big blue screen of "
+           "computing-freezing defeat!  You may attempt one of the following actions..." +
+           newLine + newLine + "   *  press any key in a futile attempt to continue the game" + newLine +
+           "   *  press ctrl-shift-r to reboot the level";
+}
+
+frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, ToQColor(gs.OpenSpaceColour));
+    setPalette(back);
+    setAutoFillBackground(true);
+
+    // The window's controls first: the rules' window load already shows
+    // counters and takes the loss screen down.
+    QWidget* panel = BuildSidePanel();
+    // The loss screen covers the whole window; it is taken down by the rules.
+    lblBlue = new QLabel(this);
+    lblBlue->setAutoFillBackground(true);
+    QPalette blue = lblBlue->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 192));
+    lblBlue->setPalette(blue);
+    lblBlue2 = new QLabel(this);
+    lblBlue2->setWordWrap(true);
+    lblBlue2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont tahoma("Tahoma");
+    tahoma.setStyleHint(QFont::SansSerif);
+    tahoma.setPointSize(13);
+    lblBlue2->setFont(tahoma);
+    QPalette white = lblBlue2->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    lblBlue2->setPalette(white);
+    lblBlue2->setText(ShownText(BlueScreenText(gs.NewLine.empty() ? "\r\n" : gs.NewLine)));
+    lblBlue->hide();
+    lblBlue2->hide();
+
+    game_ = std::make_unique<Game>(gs, *this);
+    view_ = new BoardView(game_->Window(), this);
+    view_->SetBackColour(gs.OpenSpaceColour);
+    view_->setFocusPolicy(Qt::NoFocus);
+    for (std::size_t i = 0; i < Images.size(); ++i) {
+        Images[i] = new SidePicture(this);
+        Images[i]->setObjectName(QString("Image%1").arg(i + 3));
+    }
+    panel_ = panel;
+    lblBlue->raise();
+    lblBlue2->raise();
+
+    // The player's options take effect with the window; its size and place
+    // are those it had when it was last closed, else the chosen board size.
+    const PlayerOptions options = ReadPlayerOptions(gs);
+    if (gs.platform)
+        gs.platform->UsePlayerOptions(options);
+    setMinimumSize(GameWindowSizeFor(MinCellSize, PanelMinimum()));
+    const std::string geometry = ReadSetting(gs, WindowGeometryKey);
+    if (geometry.empty() || !restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry))))
+        ZoomTo(options.cellSize);
+    ApplyLayout();
+    setWindowTitle("Kelvory");
+
+    ShowMeLimits.maxStates = 15'000'000;
+    ShowMeLimits.seconds = 30;
+    // Small enough to answer within a moment after a move.
+    DeadEndLimits.maxStates = 200'000;
+    DeadEndLimits.seconds = 1;
+    searchTimer_ = new QTimer(this);
+    searchTimer_->setInterval(40);
+    connect(searchTimer_, &QTimer::timeout, this, &frmGame::PollSearches);
+}
+
+frmGame::~frmGame()
+{
+    // A search still running stops before the window goes.
+    showMe_.reset();
+    deadEndCheck_.reset();
+    // The view watches the rules' board: it goes before the board does.
+    delete view_;
+    view_ = nullptr;
+    if (gs_.GameWindow == &game_->Window())
+        gs_.GameWindow = nullptr;
+}
+
+QWidget* frmGame::BuildSidePanel()
+{
+    auto* panel = new QWidget(this);
+    panel->setFixedWidth(200);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(10);
+
+    auto* counters = new QGridLayout;
+    counters->setHorizontalSpacing(10);
+    lblComps = CounterLabel(panel);
+    lblWins = CounterLabel(panel);
+    lblROS = CounterLabel(panel);
+    lblmoves = CounterLabel(panel);
+    counters->addWidget(GlyphLabel(panel, 0x3A, Qt::black, "Number of Frozen and Boxed Computers"), 0, 0);
+    counters->addWidget(lblComps, 0, 1);
+    counters->addWidget(GlyphLabel(panel, 0xFF, QColor(0, 128, 0), "Number of Windows on the board"), 1, 0);
+    counters->addWidget(lblWins, 1, 1);
+    counters->addWidget(GlyphLabel(panel, 0x3C, QColor(192, 0, 0), "Number of rival O/S diskettes"), 2, 0);
+    counters->addWidget(lblROS, 2, 1);
+    auto* moves = new QLabel("Moves:", panel);
+    counters->addWidget(moves, 3, 0);
+    counters->addWidget(lblmoves, 3, 1);
+    column->addLayout(counters);
+
+    // Kept in place while hidden, so that nothing below moves.
+    QSizePolicy keepPlace = QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    keepPlace.setRetainSizeWhenHidden(true);
+    lblBest = new QLabel(panel);
+    lblBest->setObjectName("lblBest");
+    lblBest->setSizePolicy(keepPlace);
+    lblBest->hide();
+    column->addWidget(lblBest);
+
+    auto* phoneRow = new QHBoxLayout;
+    lblPhone = new QLabel(panel);
+    lblPhone->setFixedSize(44, 44);
+    lblPhone->setAlignment(Qt::AlignCenter);
+    lblPhone->setCursor(Qt::PointingHandCursor);
+    // A click on the telephone calls the hotline (eventFilter).
+    lblPhone->installEventFilter(this);
+    phoneRow->addWidget(lblPhone);
+    lblRecKeys = new QLabel("REC", panel);
+    lblRecKeys->setToolTip("Recording Keystrokes");
+    lblRecKeys->setStyleSheet("color: white; background: rgb(192,0,0); padding: 2px 4px; font-weight: bold;");
+    lblPB = new QLabel("PLAY", panel);
+    lblPB->setToolTip("Playback of Keystrokes");
+    lblPB->setStyleSheet("color: white; background: rgb(0,128,0); padding: 2px 4px; font-weight: bold;");
+    lblRecKeys->hide();
+    lblPB->hide();
+    phoneRow->addWidget(lblRecKeys);
+    phoneRow->addWidget(lblPB);
+    phoneRow->addStretch();
+    column->addLayout(phoneRow);
+
+    lblNotice = new QLabel(panel);
+    lblNotice->setObjectName("lblNotice");
+    lblNotice->setSizePolicy(keepPlace);
+    lblNotice->setMinimumHeight(lblNotice->fontMetrics().lineSpacing() + 8);
+    lblNotice->setGraphicsEffect(new QGraphicsOpacityEffect(lblNotice));
+    lblNotice->hide();
+    column->addWidget(lblNotice);
+    noticeTimer_ = new QTimer(this);
+    noticeTimer_->setInterval(50);
+    connect(noticeTimer_, &QTimer::timeout, this, &frmGame::FadeNotice);
+
+    // The legend: each word wraps under its key in a fixed-pitch font.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(10);
+    const int charWidth = QFontMetrics(fixed).horizontalAdvance('M');
+    auto* legend = new QHBoxLayout;
+    legend->setSpacing(6);
+    QString keyText;
+    QString wordText;
+    for (const auto& [key, word] : LegendEntries) {
+        keyText += QString("%1 = ").arg(QChar(key));
+        // A no-break space keeps "Show me" on one line; the blanks after
+        // each word push the next onto a line of its own.
+        wordText += QString(word).replace(' ', QChar(0x00A0)).leftJustified(LegendWordChars - 1) + ' ';
+    }
+    auto* keys = new QLabel(keyText.trimmed(), panel);
+    auto* words = new QLabel(wordText.trimmed(), panel);
+    for (QLabel* label : {keys, words}) {
+        label->setFont(fixed);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    keys->setFixedWidth(charWidth * 4);
+    words->setFixedWidth(charWidth * LegendWordChars);
+    // A wrapped label is given the height of one line unless told: the
+    // legend keeps all its lines.
+    for (QLabel* label : {keys, words})
+        label->setMinimumHeight(label->heightForWidth(label->width()));
+    legend->addWidget(keys);
+    legend->addWidget(words);
+    legend->addStretch();
+    column->addLayout(legend);
+
+    lblShowMe = new QLabel(panel);
+    lblShowMe->setWordWrap(true);
+    lblShowMe->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for four lines is kept, so that nothing moves when they show.
+    const int fourLines = lblShowMe->fontMetrics().lineSpacing() * 4;
+    QSizePolicy keepRoom = lblShowMe->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lblShowMe->setSizePolicy(keepRoom);
+    lblShowMe->setMinimumHeight(fourLines);
+    lblShowMe->hide();
+    column->addWidget(lblShowMe);
+    lblDeadEnd = new QLabel("No way to win from here any more. Press U to undo or R to restart.", panel);
+    lblDeadEnd->setWordWrap(true);
+    lblDeadEnd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDeadEnd->setStyleSheet("color: rgb(160,0,0); font-weight: bold;");
+    lblDeadEnd->setSizePolicy(keepRoom);
+    lblDeadEnd->setMinimumHeight(fourLines);
+    lblDeadEnd->hide();
+    column->addWidget(lblDeadEnd);
+    column->addStretch();
+
+    // Every key reaches the game through this box, which keeps the focus.
+    txtInput = new QLineEdit(panel);
+    txtInput->setFixedSize(1, 1);
+    txtInput->setFrame(false);
+    txtInput->setStyleSheet("background: transparent; border: none; color: transparent;");
+    txtInput->installEventFilter(this);
+    column->addWidget(txtInput);
+    return panel;
+}
+
+void frmGame::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (activated_)
+        return;
+    activated_ = true;
+    // Activation runs after the window is on screen: loading may show boxes.
+    QTimer::singleShot(0, this, [this] {
+        if (memoryLevel_) {
+            game_->PlayLevel(*memoryLevel_, memorySolution_);
+            memoryLevel_.reset();
+            CheckForDeadEnd();
+        } else {
+            game_->Activate();
+        }
+        txtInput->setFocus();
+    });
+}
+
+void frmGame::PlayFromMemory(const LevelFileContent& level, const std::string& solution)
+{
+    memoryLevel_ = level;
+    memorySolution_ = solution;
+}
+
+void frmGame::closeEvent(QCloseEvent* event)
+{
+    RememberGeometry();
+    showMe_.reset();
+    deadEndCheck_.reset();
+    game_->Unload();
+    if (gs_.GameWindow == &game_->Window())
+        gs_.GameWindow = nullptr;
+    QWidget::closeEvent(event);
+    emit Closed();
+}
+
+void frmGame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ApplyLayout();
+}
+
+QSize frmGame::PanelMinimum() const
+{
+    return {panel_->width(), panel_->minimumSizeHint().height()};
+}
+
+void frmGame::ApplyLayout()
+{
+    layout_ = LayOutGameWindow(size(), PanelMinimum());
+    view_->setGeometry(layout_.board);
+    for (std::size_t i = 0; i < Images.size(); ++i)
+        Images[i]->setGeometry(layout_.pictures[i]);
+    panel_->setGeometry(layout_.panel);
+    lblBlue->setGeometry(rect());
+    lblBlue2->setGeometry(rect().adjusted(width() / 8, height() / 6, -width() / 8, -height() / 6));
+}
+
+void frmGame::ZoomTo(int cell)
+{
+    if (isFullScreen() || isMaximized())
+        showNormal();
+    resize(GameWindowSizeFor(std::clamp(cell, MinCellSize, LargestCell()), PanelMinimum()));
+}
+
+int frmGame::LargestCell() const
+{
+    // No larger than the screen holds, with room for the window's frame.
+    int cell = MaxCellSize;
+    if (QScreen* screen = this->screen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+        while (cell > MinCellSize && (GameWindowSizeFor(cell, PanelMinimum()).width() > room.width() ||
+                                      GameWindowSizeFor(cell, PanelMinimum()).height() > room.height()))
+            --cell;
+    }
+    return cell;
+}
+
+void frmGame::Zoom(int cell)
+{
+    ZoomTo(cell);
+    // The board size the player chose is the one the window opens with
+    // when it has no remembered size.
+    PlayerOptions options = ReadPlayerOptions(gs_);
+    options.cellSize = std::clamp(cell, MinCellSize, MaxCellSize);
+    WritePlayerOptions(gs_, options);
+}
+
+void frmGame::ToggleFullScreen()
+{
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+void frmGame::RememberGeometry()
+{
+    WriteSetting(gs_, gs_.SettingsSection, WindowGeometryKey, saveGeometry().toBase64().toStdString());
+}
+
+void frmGame::HandleWindowKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_F11 && modifiers == Qt::NoModifier) {
+        ToggleFullScreen();
+        return;
+    }
+    if (!(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier))
+        return;
+    switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: Zoom(layout_.cell + 4); break;
+    case Qt::Key_Minus: Zoom(layout_.cell - 4); break;
+    case Qt::Key_0: Zoom(NormalCellSize); break;
+    case Qt::Key_Y:
+        // Ctrl+Y is the redo command as Y is.
+        if (!(modifiers & Qt::ShiftModifier))
+            game_->KeyPress('y');
+        break;
+    default: break;
+    }
+}
+
+bool frmGame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblPhone && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The hotline's boxes and Show me's move must not meet.
+        showMe_.reset();
+        if (!game_->Unloading)
+            game_->CallHotline();
+        txtInput->setFocus();
+        return true;
+    }
+    if (watched == txtInput && event->type() == QEvent::KeyPress) {
+        HandleKey(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    if (watched == txtInput && event->type() == QEvent::FocusOut && isVisible() && !game_->Unloading)
+        QTimer::singleShot(0, txtInput, [input = txtInput] {
+            if (input->window()->isActiveWindow())
+                input->setFocus();
+        });
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmGame::HandleKey(QKeyEvent* event)
+{
+    if (game_->PlayingFromMemory() && event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    // Any key stops Show me while it thinks, and does nothing else.
+    if (showMe_) {
+        showMe_.reset();
+        searchTimer_->stop();
+        lblShowMe->setText("Show me stopped.");
+        lblShowMe->show();
+        return;
+    }
+    lblShowMe->hide();
+    const int keyCode = GameKeyCode(*event);
+    if (keyCode != 0)
+        game_->KeyDown(keyCode, GameShiftState(*event));
+    if (game_->Unloading)
+        return;
+    // The typed character, as a key press: letters, "?" and the space bar.
+    // With Ctrl or Alt held a letter types a control character, which no
+    // command takes (Ctrl+Shift+R must not also restart the level).
+    const QString text = event->text();
+    const bool controlled = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!controlled && text.size() == 1 && text[0] >= QChar(' ')) {
+        const std::string typed = ToCp1252(text);
+        if (typed.size() == 1)
+            game_->KeyPress(static_cast<unsigned char>(typed[0]));
+    }
+    if (!game_->Unloading)
+        HandleWindowKey(*event);
+    if (!game_->Unloading)
+        CheckForDeadEnd();
+}
+
+void frmGame::ShowMe()
+{
+    if (showMe_)
+        return;
+    if (game_->LevelState != LevelStatus::Playing) {
+        Beep(gs_);
+        return;
+    }
+    showMe_ = std::make_unique<BackgroundSolve>(CapturePosition(gs_, game_->Window()), ShowMeLimits);
+    lblShowMe->setText("Show me: thinking... (any key stops)");
+    lblShowMe->show();
+    searchTimer_->start();
+}
+
+void frmGame::ShowMeFinished()
+{
+    const Advice advice = AdviceFrom(showMe_->Outcome());
+    showMe_.reset();
+    switch (advice.kind) {
+    case Advice::Kind::Move: {
+        // The move is played as if typed: it counts, undo takes it back and
+        // a recording keeps it.
+        const std::size_t left = advice.length - 1;
+        lblShowMe->setText(left == 0 ? QString("Show me: and that wins the level!")
+                                     : QString("Show me: %1 more move%2 to win from here.")
+                                           .arg(left)
+                                           .arg(left == 1 ? "" : "s"));
+        game_->KeyDown(Game::KeyCodeOfLetter(advice.move), 0);
+        if (!game_->Unloading)
+            CheckForDeadEnd();
+        break;
+    }
+    case Advice::Kind::Lost:
+        lblShowMe->setText("Show me: there is no way to win from here. Press U to undo or R to restart.");
+        break;
+    case Advice::Kind::Won: lblShowMe->setText("Show me: the level is already won."); break;
+    case Advice::Kind::Unknown:
+        lblShowMe->setText("Show me: no way found within its limits.");
+        break;
+    }
+    lblShowMe->show();
+}
+
+void frmGame::CheckForDeadEnd()
+{
+    if (game_->LevelState != LevelStatus::Playing) {
+        deadEndCheck_.reset();
+        positionChecked_ = false;
+        lblDeadEnd->hide();
+        return;
+    }
+    const Position position = CapturePosition(gs_, game_->Window());
+    if (positionChecked_ && position.codes == checkedPosition_.codes && position.frozen == checkedPosition_.frozen &&
+        position.carrying == checkedPosition_.carrying && position.facingEast == checkedPosition_.facingEast)
+        return;
+    checkedPosition_ = position;
+    positionChecked_ = true;
+    deadEndCheck_ = std::make_unique<BackgroundSolve>(position, DeadEndLimits);
+    searchTimer_->start();
+}
+
+void frmGame::PollSearches()
+{
+    // Show me's move waits while a box of the game is open.
+    if (showMe_ && showMe_->Finished() && !QApplication::activeModalWidget()) {
+        ShowMeFinished();
+    } else if (showMe_) {
+        lblShowMe->setText(QString("Show me: thinking... %L1 positions (any key stops)")
+                               .arg(static_cast<qulonglong>(showMe_->StatesSoFar())));
+    }
+    if (deadEndCheck_ && deadEndCheck_->Finished()) {
+        // Said once for a dead end, quietly, and taken back as soon as a
+        // position can be won again; a check that ran out of room says nothing.
+        const Advice advice = AdviceFrom(deadEndCheck_->Outcome());
+        deadEndCheck_.reset();
+        if (advice.kind == Advice::Kind::Lost)
+            lblDeadEnd->show();
+        else if (advice.kind != Advice::Kind::Unknown)
+            lblDeadEnd->hide();
+    }
+    if (!showMe_ && !deadEndCheck_)
+        searchTimer_->stop();
+}
+
+void frmGame::ShowCounters(int computers, int windows, int diskettes, int moves)
+{
+    lblComps->setText(QString::number(computers));
+    lblWins->setText(QString::number(windows));
+    lblROS->setText(QString::number(diskettes));
+    lblmoves->setText(QString::number(moves));
+}
+
+void frmGame::PlacePlayerPicture(int row, int column)
+{
+    if (view_)
+        view_->SetPlayerCell(row, column);
+}
+
+void frmGame::ShowPlayerPicture(bool shown)
+{
+    if (view_)
+        view_->SetPlayerVisible(shown);
+}
+
+void frmGame::SetPlayerFacing(bool east)
+{
+    if (view_)
+        view_->SetPlayerFacing(east);
+}
+
+void frmGame::ShowBlueScreen(bool shown)
+{
+    lblBlue->setVisible(shown);
+    lblBlue2->setVisible(shown);
+    if (shown) {
+        lblBlue->raise();
+        lblBlue2->raise();
+        lblBlue->repaint();
+        lblBlue2->repaint();
+    }
+}
+
+void frmGame::ShowCongratulations()
+{
+    frmMessage message(this);
+    message.exec();
+}
+
+std::string frmGame::ChooseLevel()
+{
+    return frmLevelLoad::Choose(gs_, this);
+}
+
+void frmGame::ShowHelp()
+{
+    OpenHelpWindow(gs_, this);
+}
+
+void frmGame::SetCaption(const std::string& caption)
+{
+    setWindowTitle(ShownText(caption));
+}
+
+void frmGame::SetPhone(Colour colour, const std::string& tooltip)
+{
+    lblPhone->setPixmap(QPixmap::fromImage(GlyphPainter::Render(0x28, ToQColor(colour), 40)));
+    lblPhone->setToolTip(ShownText(tooltip));
+}
+
+void frmGame::ShowRecordingMarks(bool recording, bool playback)
+{
+    lblRecKeys->setVisible(recording);
+    lblPB->setVisible(playback);
+}
+
+void frmGame::CloseWindow()
+{
+    close();
+}
+
+void frmGame::ShowOptions()
+{
+    const int before = ReadPlayerOptions(gs_).cellSize;
+    if (frmOptions::Edit(gs_, this)) {
+        const int after = ReadPlayerOptions(gs_).cellSize;
+        if (after != before)
+            ZoomTo(after);
+    }
+    txtInput->setFocus();
+}
+
+void frmGame::ShowNotice(const std::string& text)
+{
+    // A notice of what went wrong stays red; the others are quiet green.
+    const bool failed = text != "Game saved" && text != "Game restored";
+    lblNotice->setStyleSheet(failed ? "color: white; background: rgb(170,30,30); padding: 3px 6px; font-weight: bold;"
+                                    : "color: white; background: rgb(20,120,50); padding: 3px 6px; font-weight: bold;");
+    lblNotice->setText(ShownText(text));
+    static_cast<QGraphicsOpacityEffect*>(lblNotice->graphicsEffect())->setOpacity(1.0);
+    lblNotice->show();
+    noticeStep_ = 0;
+    noticeTimer_->start();
+}
+
+void frmGame::FadeNotice()
+{
+    // Three seconds in full, then a second's fade.
+    constexpr int Steady = 60;
+    constexpr int Fading = 20;
+    ++noticeStep_;
+    auto* effect = static_cast<QGraphicsOpacityEffect*>(lblNotice->graphicsEffect());
+    if (noticeStep_ <= Steady)
+        return;
+    if (noticeStep_ >= Steady + Fading) {
+        noticeTimer_->stop();
+        lblNotice->hide();
+        return;
+    }
+    effect->setOpacity(1.0 - double(noticeStep_ - Steady) / Fading);
+}
+
+void frmGame::ShowBestResult(bool completed, int moves)
+{
+    lblBest->setText(completed ? QString("Best: %1 move%2").arg(moves).arg(moves == 1 ? "" : "s")
+                               : QString("Best: not completed yet"));
+    lblBest->setToolTip(completed ? "The fewest moves in which you have completed this level"
+                                  : "You have not completed this level yet");
+    lblBest->show();
+}
+
+QRect frmGame::AreaToKeepClear() const
+{
+    return QRect(view_->mapToGlobal(QPoint(0, 0)), view_->size());
+}
+
+} // namespace kelvory

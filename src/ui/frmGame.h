@@ -1,0 +1,157 @@
+// The game window: the board, the side panel with the counters, the phone
+// and the command legend, the loss screen, and txtInput that takes every key.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "game/Game.h"
+#include "game/GameView.h"
+#include "ui/QtPlatform.h"
+#include "solver/BackgroundSolve.h"
+
+class QTimer;
+
+namespace kelvory {
+
+class BoardView;
+
+// Where the game window puts its parts in a client area: square cells as
+// large as fit, the board with the three side pictures beside it (placed in
+// cells as the window always had them: tops 4.25, 8.5 and 12.75 cells down,
+// 4.375 cells square), the side panel beside those, the whole centred.
+struct GameWindowLayout {
+    int cell = 0;
+    QRect board;
+    std::array<QRect, 3> pictures;
+    QRect panel;
+};
+GameWindowLayout LayOutGameWindow(const QSize& area, const QSize& panelMinimum);
+// The client area whose layout has cells of the given side.
+QSize GameWindowSizeFor(int cell, const QSize& panelMinimum);
+
+class frmGame : public QWidget, public GameView, public BoxAnchor {
+    Q_OBJECT
+
+public:
+    explicit frmGame(GameState& gs, QWidget* parent = nullptr);
+    ~frmGame() override;
+
+    Game& Rules() { return *game_; }
+    BoardView& Board() { return *view_; }
+    QLineEdit* txtInput = nullptr;
+    QLabel* lblComps = nullptr;
+    QLabel* lblWins = nullptr;
+    QLabel* lblROS = nullptr;
+    QLabel* lblmoves = nullptr;
+    QLabel* lblPhone = nullptr;
+    QLabel* lblRecKeys = nullptr;
+    QLabel* lblPB = nullptr;
+    QLabel* lblBlue = nullptr;
+    QLabel* lblBlue2 = nullptr;
+    // Show me's progress and answer, and the quiet warning of a dead end.
+    QLabel* lblShowMe = nullptr;
+    QLabel* lblDeadEnd = nullptr;
+    // The player's best result of this level, and the fading notice of a
+    // save or restore.
+    QLabel* lblBest = nullptr;
+    QLabel* lblNotice = nullptr;
+    // Decorative pictures beside the board.
+    std::array<QWidget*, 3> Images{};
+    const GameWindowLayout& Layout() const { return layout_; }
+    QSize PanelMinimum() const;
+
+    // The board's size: cells of the given side (the window follows), one
+    // step larger or smaller, and full screen.
+    void ZoomTo(int cell);
+    // The largest cells whose window the screen holds.
+    int LargestCell() const;
+    // ZoomTo, the size kept as the player's board size.
+    void Zoom(int cell);
+    void ToggleFullScreen();
+
+    // Test-play: once shown, the window plays level from memory instead of
+    // resuming the game (with solution for K to play); Escape closes it as
+    // Q does.
+    void PlayFromMemory(const LevelFileContent& level, const std::string& solution = {});
+
+    // How far Show me and the dead-end check may search.
+    SolveLimits ShowMeLimits;
+    SolveLimits DeadEndLimits;
+    bool ShowMeRunning() const { return showMe_ != nullptr; }
+    bool DeadEndCheckRunning() const { return deadEndCheck_ != nullptr; }
+
+    // GameView
+    void ShowCounters(int computers, int windows, int diskettes, int moves) override;
+    void PlacePlayerPicture(int row, int column) override;
+    void ShowPlayerPicture(bool shown) override;
+    void SetPlayerFacing(bool east) override;
+    void ShowBlueScreen(bool shown) override;
+    void ShowCongratulations() override;
+    std::string ChooseLevel() override;
+    void ShowHelp() override;
+    void ShowMe() override;
+    void SetCaption(const std::string& caption) override;
+    void SetPhone(Colour colour, const std::string& tooltip) override;
+    void ShowRecordingMarks(bool recording, bool playback) override;
+    void CloseWindow() override;
+    void ShowOptions() override;
+    void ShowNotice(const std::string& text) override;
+    void ShowBestResult(bool completed, int moves) override;
+
+    // BoxAnchor: boxes open beside the board.
+    QRect AreaToKeepClear() const override;
+
+    // The loss screen's text, exactly as the player reads it.
+    static std::string BlueScreenText(const std::string& newLine);
+
+signals:
+    void Closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* BuildSidePanel();
+    void HandleKey(class QKeyEvent* event);
+    // After every key: a new position is checked, in the background, for
+    // whether it can still be won.
+    void CheckForDeadEnd();
+    void PollSearches();
+    void ShowMeFinished();
+    // Window keys that are no game command: zoom, full screen, Ctrl+Y.
+    void HandleWindowKey(const class QKeyEvent& event);
+    void ApplyLayout();
+    void RememberGeometry();
+    void FadeNotice();
+
+    GameState& gs_;
+    std::unique_ptr<Game> game_;
+    BoardView* view_ = nullptr;
+    bool activated_ = false;
+    std::unique_ptr<BackgroundSolve> showMe_;
+    std::unique_ptr<BackgroundSolve> deadEndCheck_;
+    Position checkedPosition_;
+    bool positionChecked_ = false;
+    QTimer* searchTimer_ = nullptr;
+    std::optional<LevelFileContent> memoryLevel_;
+    std::string memorySolution_;
+    QWidget* panel_ = nullptr;
+    GameWindowLayout layout_;
+    QTimer* noticeTimer_ = nullptr;
+    int noticeStep_ = 0;
+};
+
+// The key code and shift state a key event gives the game (arrows 37..40,
+// letters their capital's code; Shift 1, Ctrl 2, Alt 4 added).
+int GameKeyCode(const class QKeyEvent& event);
+int GameShiftState(const class QKeyEvent& event);
+
+} // namespace kelvory

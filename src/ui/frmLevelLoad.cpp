@@ -1,0 +1,230 @@
+#include "ui/frmLevelLoad.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "ui/BoardView.h"
+#include "board/BestResults.h"
+#include "shell/Helpers.h"
+#include "shell/Settings.h"
+#include "ui/QtText.h"
+
+namespace kelvory {
+
+namespace {
+
+constexpr int PreviewLeft = 684;
+constexpr int PreviewWidth = 200;
+
+} // namespace
+
+frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs_(gs)
+{
+    setObjectName("frmLevelLoad");
+    setModal(true);
+    // The described controls keep their places; the preview widens the
+    // dialog to their right.
+    setFixedSize(PreviewLeft + PreviewWidth + 16, 241);
+
+    lbxFiles = new QListWidget(this);
+    lbxFiles->setObjectName("lbxFiles");
+    lbxFiles->setGeometry(16, 24, 505, 186);
+    QFont fixed("Courier New");
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+    fixed.setPointSizeF(8.25);
+    lbxFiles->setFont(fixed);
+
+    Label1 = new QLabel("Change Folder:", this);
+    Label1->move(544, 40);
+    cbxlevfolders = new QComboBox(this);
+    cbxlevfolders->setObjectName("cbxlevfolders");
+    cbxlevfolders->setGeometry(544, 56, 121, 21);
+    Label2 = new QLabel("Skill Level Filter:", this);
+    Label2->move(544, 88);
+    cbxfilter = new QComboBox(this);
+    cbxfilter->setObjectName("cbxfilter");
+    cbxfilter->setGeometry(544, 104, 121, 21);
+    cmdLoad = new QPushButton("&Load Level", this);
+    cmdLoad->setObjectName("cmdLoad");
+    cmdLoad->setGeometry(544, 144, 121, 33);
+    cmdLoad->setAutoDefault(false);
+    cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setGeometry(544, 184, 121, 33);
+    cmdCancel->setAutoDefault(false);
+
+    Preview = new BoardView(previewBoard_, this);
+    Preview->setObjectName("Preview");
+    Preview->setGeometry(PreviewLeft, 24, PreviewWidth, PreviewWidth * BoardRows / BoardColumns);
+    Preview->SetBackColour(gs_.OpenSpaceColour);
+    Preview->setToolTip("The selected level as it is saved");
+
+    // The activation, in its order: filter, empty result, lists, caption.
+    doubleClicked_ = false;
+    chooser_ = std::make_unique<LevelChooser>(gs_);
+    filling_ = true;
+    for (const std::string& name : gs_.SkillNames)
+        cbxfilter->addItem(FromCp1252(name));
+    cbxfilter->addItem("All");
+    cbxfilter->setCurrentIndex(chooser_->FilterIndex());
+    filling_ = false;
+    RefreshLoadLists();
+    setWindowTitle(QString::fromStdString("Load " + ProductTitle() + " Level"));
+    lbxFiles->setFocus();
+
+    connect(cbxfilter, &QComboBox::currentIndexChanged, this, &frmLevelLoad::FilterChosen);
+    connect(cbxlevfolders, &QComboBox::currentIndexChanged, this, &frmLevelLoad::FolderChosen);
+    connect(cmdLoad, &QPushButton::clicked, this, &frmLevelLoad::LoadLevel);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmLevelLoad::reject);
+    // The selection counts, not the current row: a list that takes the
+    // focus makes its first row current without selecting it.
+    connect(lbxFiles, &QListWidget::itemSelectionChanged, this, [this] {
+        if (filling_)
+            return;
+        const QList<QListWidgetItem*> selected = lbxFiles->selectedItems();
+        chooser_->Select(selected.isEmpty() ? -1 : lbxFiles->row(selected.first()));
+        ShowPreview();
+    });
+    ShowPreview();
+    // A double-click loads when the button is released.
+    connect(lbxFiles, &QListWidget::itemDoubleClicked, this, [this] { doubleClicked_ = true; });
+    lbxFiles->viewport()->installEventFilter(this);
+}
+
+frmLevelLoad::~frmLevelLoad()
+{
+    // The preview leaves previewBoard_'s observers on the way out; Qt would
+    // delete it with the other children only after the members are gone.
+    delete Preview;
+}
+
+std::string frmLevelLoad::Choose(GameState& gs, QWidget* parent)
+{
+    frmLevelLoad dialog(gs, parent);
+    dialog.exec();
+    return gs.LevelFileName;
+}
+
+void frmLevelLoad::RefreshLoadLists()
+{
+    filling_ = true;
+    ShowFileList();
+    const FolderList& folders = chooser_->Folders();
+    cbxlevfolders->clear();
+    for (const std::string& name : folders.names)
+        cbxlevfolders->addItem(QFile::decodeName(QByteArray::fromStdString(name)));
+    cbxlevfolders->setCurrentIndex(folders.selected);
+    filling_ = false;
+}
+
+void frmLevelLoad::ShowFileList()
+{
+    const bool wasFilling = filling_;
+    filling_ = true;
+    lbxFiles->clear();
+    for (const std::string& entry : chooser_->Entries())
+        lbxFiles->addItem(FromCp1252(entry));
+    MarkCompletedLevels();
+    if (chooser_->Selected() >= 0) {
+        lbxFiles->setCurrentRow(chooser_->Selected());
+        lbxFiles->scrollToItem(lbxFiles->currentItem());
+    }
+    filling_ = wasFilling;
+    ShowPreview();
+}
+
+void frmLevelLoad::ShowPreview()
+{
+    if (!Preview)
+        return;
+    const int selected = chooser_->Selected();
+    const std::string name = selected >= 0 && selected < static_cast<int>(chooser_->Levels().size())
+                                 ? chooser_->Levels()[static_cast<std::size_t>(selected)].fileName
+                                 : std::string();
+    // Each file is read once while it stays selected.
+    const std::string key = gs_.LevelFolder + "/" + name;
+    if (key == previewed_)
+        return;
+    previewed_ = key;
+    LoadLevelPreview(gs_, name, previewState_, previewBoard_);
+    Preview->SetPlayerCell(previewState_.PlayerRow, previewState_.PlayerCol);
+    Preview->SetPlayerVisible(previewState_.PlayerRow > 0);
+}
+
+void frmLevelLoad::MarkCompletedLevels()
+{
+    // The player's levels done, after the described columns: the entry
+    // itself keeps its text up to the title, so Load reads it as always.
+    if (gs_.RunMode != RunModeGame || gs_.BestResultsFile.empty())
+        return;
+    const BestResultTable best = ReadBestResults(gs_.BestResultsFile);
+    const std::string folder = Trim(gs_.LevelFolder);
+    const std::vector<LevelSummary>& levels = chooser_->Levels();
+    for (int row = 0; row < lbxFiles->count() && row < static_cast<int>(levels.size()); ++row) {
+        QListWidgetItem* item = lbxFiles->item(row);
+        const LevelSummary& level = levels[static_cast<std::size_t>(row)];
+        const auto at = best.find({folder, level.number});
+        if (at == best.end() || !IsResultOf(at->second, level.title))
+            continue;
+        const int moves = at->second.moves;
+        item->setText(item->text() + QString("  \u2713 best %1").arg(moves));
+        item->setToolTip(QString("Completed; your best is %1 move%2").arg(moves).arg(moves == 1 ? "" : "s"));
+    }
+}
+
+void frmLevelLoad::FilterChosen(int index)
+{
+    if (filling_ || index < 0)
+        return;
+    chooser_->SetFilter(index);
+    ShowFileList();
+    lbxFiles->setFocus();
+}
+
+void frmLevelLoad::FolderChosen(int index)
+{
+    if (filling_ || index < 0)
+        return;
+    chooser_->ChooseFolder(index);
+    RefreshLoadLists();
+    lbxFiles->setFocus();
+}
+
+void frmLevelLoad::LoadLevel()
+{
+    if (chooser_->Load())
+        accept();
+}
+
+void frmLevelLoad::reject()
+{
+    chooser_->Cancel();
+    QDialog::reject();
+}
+
+void frmLevelLoad::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        LoadLevel();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool frmLevelLoad::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lbxFiles->viewport() && event->type() == QEvent::MouseButtonRelease && doubleClicked_) {
+        doubleClicked_ = false;
+        LoadLevel();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace kelvory

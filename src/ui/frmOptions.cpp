@@ -1,0 +1,67 @@
+#include "ui/frmOptions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "shell/Platform.h"
+
+namespace kelvory {
+
+frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmOptions");
+    setWindowTitle("Kelvory Options");
+    setModal(true);
+
+    chkSound = new QCheckBox("Play sounds", this);
+    chkSound->setChecked(options.sound);
+    cbxFalling = new QComboBox(this);
+    cbxFalling->addItem("Normal");
+    cbxFalling->addItem("Fast");
+    cbxFalling->addItem("Instant");
+    cbxFalling->setCurrentIndex(static_cast<int>(options.falling));
+    spnCellSize = new QSpinBox(this);
+    spnCellSize->setRange(MinCellSize, MaxCellSize);
+    spnCellSize->setSingleStep(4);
+    spnCellSize->setSuffix(" pixels per cell");
+    spnCellSize->setValue(options.cellSize);
+    spnCellSize->setToolTip("Ctrl+plus, Ctrl+minus and Ctrl+0 change it in the game window too");
+
+    auto* form = new QFormLayout;
+    form->addRow("Sound:", chkSound);
+    form->addRow("Falling speed:", cbxFalling);
+    form->addRow("Board size:", spnCellSize);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(buttons);
+}
+
+PlayerOptions frmOptions::Options() const
+{
+    PlayerOptions options;
+    options.sound = chkSound->isChecked();
+    options.falling = static_cast<FallingSpeed>(cbxFalling->currentIndex());
+    options.cellSize = spnCellSize->value();
+    return options;
+}
+
+bool frmOptions::Edit(GameState& gs, QWidget* parent)
+{
+    frmOptions dialog(ReadPlayerOptions(gs), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const PlayerOptions options = dialog.Options();
+    WritePlayerOptions(gs, options);
+    if (gs.platform)
+        gs.platform->UsePlayerOptions(options);
+    return true;
+}
+
+} // namespace kelvory

@@ -1,0 +1,2 @@
+// Must not build: the board layer lies below the game layer.
+#include "game/Game.h"

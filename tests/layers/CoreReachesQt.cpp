@@ -1,0 +1,2 @@
+// Must not build: Qt belongs to the front-end alone.
+#include <QString>

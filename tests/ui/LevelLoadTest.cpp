@@ -1,0 +1,276 @@
+// The level-load dialog driven offscreen: what it lists, its filter and
+// folder boxes, and the ways to load and to cancel.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "ui/BoardView.h"
+#include "board/LevelFile.h"
+#include "ui/frmLevelLoad.h"
+#include "ui/frmGame.h"
+#include "ui/DialogDriver.h"
+#include "shell/ScriptedPlatform.h"
+#include "shell/Settings.h"
+#include "shell/Startup.h"
+#include "support/TestBoard.h"
+#include "support/TestLevel.h"
+
+namespace kelvory {
+namespace {
+
+using test::WhenModal;
+
+class LevelLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        test::StartTestProgram(gs, platform, settings, folder.path().toStdString());
+        QDir(folder.path()).mkpath("Levels");
+        QDir(folder.path()).mkpath("Other");
+        settings.Write("Kelvory", "Tarvenix", "GameFolder", "Levels");
+        PrepareRunMode(gs, RunModeGame);
+    }
+
+    // A level in play: a copy of Windows, a computer and a diskette apart on
+    // the bottom row, the technician above.
+    void WriteLevel(const std::string& levelFolder, int number, int skill, const std::string& title)
+    {
+        auto rows = test::BottomRows({"d........e.........g"});
+        rows[1][1] = '@';
+        test::WriteTestLevel({.programFolder = folder.path().toStdString(), .levelFolder = levelFolder, .number = number,
+                              .rows = rows, .title = title, .author = "", .skill = skill});
+    }
+
+    QStringList Entries(const frmLevelLoad& dialog)
+    {
+        QStringList entries;
+        for (int i = 0; i < dialog.lbxFiles->count(); ++i)
+            entries << dialog.lbxFiles->item(i)->text();
+        return entries;
+    }
+
+    QTemporaryDir folder;
+    ScriptedPlatform platform;
+    MemorySettingsStore settings;
+    GameState gs;
+};
+
+TEST_F(LevelLoadTest, ListsTheFolderInFixedColumnsWithTheCallersLevelSelected)
+{
+    WriteLevel("Levels", 1, 0, "First");
+    WriteLevel("Levels", 2, 1, "Caf\xE9 Second"); // Windows-1252 e acute
+    WriteLevel("Levels", 5, 3, "Fifth");
+    gs.LevelNumber = 3;
+
+    frmLevelLoad dialog(gs);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Load Kelvory Level");
+    // The described controls keep their places; the preview widens the
+    // dialog to their right.
+    EXPECT_EQ(dialog.height(), 241);
+    EXPECT_EQ(dialog.lbxFiles->geometry(), QRect(16, 24, 505, 186));
+    EXPECT_EQ(dialog.cmdLoad->geometry(), QRect(544, 144, 121, 33));
+    EXPECT_EQ(dialog.cmdCancel->geometry(), QRect(544, 184, 121, 33));
+    EXPECT_GE(dialog.Preview->geometry().left(), 684);
+    EXPECT_TRUE(dialog.rect().contains(dialog.Preview->geometry()));
+    EXPECT_TRUE(QFontInfo(dialog.lbxFiles->font()).fixedPitch());
+    EXPECT_EQ(Entries(dialog), (QStringList{"0001  Beginner      First", "0002  Intermediate  Caf\u00e9 Second",
+                                           "0005  Expert        Fifth"}));
+    EXPECT_EQ(dialog.lbxFiles->currentRow(), 1);
+    EXPECT_EQ(dialog.lbxFiles->selectedItems().size(), 1);
+    EXPECT_EQ(dialog.cbxfilter->count(), 5);
+    EXPECT_EQ(dialog.cbxfilter->currentText(), "All");
+    EXPECT_EQ(dialog.cbxlevfolders->currentText(), "Levels");
+    EXPECT_EQ(dialog.cbxlevfolders->count(), 2);
+    EXPECT_EQ(dialog.cmdLoad->text(), "&Load Level");
+    EXPECT_EQ(dialog.cmdCancel->text(), "&Cancel");
+    EXPECT_EQ(dialog.lbxFiles->geometry(), QRect(16, 24, 505, 186));
+    EXPECT_EQ(dialog.cmdLoad->geometry(), QRect(544, 144, 121, 33));
+
+    dialog.cbxfilter->setCurrentIndex(2); // Advanced: none here
+    EXPECT_EQ(dialog.lbxFiles->count(), 0);
+    QTest::mouseClick(dialog.cmdLoad, Qt::LeftButton); // nothing selected: stays open
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(gs.LevelFileName.empty());
+    dialog.cbxfilter->setCurrentIndex(3);
+    EXPECT_EQ(Entries(dialog), QStringList{"0005  Expert        Fifth"});
+}
+
+TEST_F(LevelLoadTest, CompletedLevelsAreMarkedOnlyWhereTheResultIsThatLevels)
+{
+    WriteLevel("Levels", 1, 0, "First");
+    WriteLevel("Levels", 2, 1, "Second");
+    WriteLevel("Levels", 3, 0, "Third");
+    gs.BestResultsFile = (folder.path() + "/best.txt").toStdString();
+    // Level 2's result was made on another level of that number; level 3's
+    // line is from before titles were kept.
+    QFile best(QString::fromStdString(gs.BestResultsFile));
+    ASSERT_TRUE(best.open(QIODevice::WriteOnly));
+    best.write("Kelvory best results 2\nLevels\t1\t12\tFirst\nLevels\t2\t4\tAn Older Level\nLevels\t3\t1\n");
+    best.close();
+
+    frmLevelLoad dialog(gs);
+    EXPECT_EQ(Entries(dialog), (QStringList{"0001  Beginner      First  \u2713 best 12",
+                                           "0002  Intermediate  Second", "0003  Beginner      Third  \u2713 best 1"}));
+    EXPECT_EQ(dialog.lbxFiles->item(2)->toolTip(), "Completed; your best is 1 move");
+    dialog.cbxfilter->setCurrentIndex(0); // Beginner: the rows move, the marks stay with their levels
+    EXPECT_EQ(Entries(dialog), (QStringList{"0001  Beginner      First  \u2713 best 12",
+                                           "0003  Beginner      Third  \u2713 best 1"}));
+}
+
+TEST_F(LevelLoadTest, EnterAndDoubleClickLoadAndTheFilterIsRemembered)
+{
+    WriteLevel("Levels", 1, 0, "First");
+    WriteLevel("Levels", 2, 1, "Second");
+    WriteLevel("Levels", 3, 0, "Third");
+    gs.LevelNumber = 3;
+
+    WhenModal<frmLevelLoad>([](frmLevelLoad& dialog) {
+        dialog.cbxfilter->setCurrentIndex(0);
+        dialog.lbxFiles->setCurrentRow(0);
+        QTest::keyClick(dialog.lbxFiles, Qt::Key_Return);
+    });
+    EXPECT_EQ(frmLevelLoad::Choose(gs, nullptr), "Kvry0001.lev");
+    EXPECT_EQ(gs.LevelFileName, "Kvry0001.lev");
+    EXPECT_EQ(gs.SkillFilterIndex, 0);
+
+    QStringList shown;
+    WhenModal<frmLevelLoad>([&shown, this](frmLevelLoad& dialog) {
+        shown = Entries(dialog);
+        QListWidget* list = dialog.lbxFiles;
+        const QPoint second = list->visualItemRect(list->item(1)).center();
+        // As a mouse does it: click, then the second press as a double-click.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, second);
+    });
+    EXPECT_EQ(frmLevelLoad::Choose(gs, nullptr), "Kvry0003.lev");
+    EXPECT_EQ(shown, (QStringList{"0001  Beginner      First", "0003  Beginner      Third"}));
+    EXPECT_EQ(gs.LevelFileName, "Kvry0003.lev");
+}
+
+TEST_F(LevelLoadTest, EscapeUndoesAFolderChangeAndLoadKeepsIt)
+{
+    WriteLevel("Levels", 1, 0, "Home");
+    WriteLevel("Other", 4, 2, "Away");
+    gs.SkillFilterIndex = 1;
+
+    WhenModal<frmLevelLoad>([this](frmLevelLoad& dialog) {
+        dialog.cbxlevfolders->setCurrentIndex(1);
+        EXPECT_EQ(gs.LevelFolder, "Other");
+        EXPECT_EQ(settings.Read("Kelvory", "Tarvenix", "GameFolder"), "Other");
+        dialog.cbxfilter->setCurrentIndex(4);
+        EXPECT_EQ(dialog.lbxFiles->count(), 1);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(frmLevelLoad::Choose(gs, nullptr), "");
+    EXPECT_EQ(gs.LevelFolder, "Levels");
+    EXPECT_EQ(settings.Read("Kelvory", "Tarvenix", "GameFolder"), "Levels");
+    EXPECT_EQ(gs.SkillFilterIndex, 1);
+    EXPECT_TRUE(gs.LevelFileName.empty());
+
+    WhenModal<frmLevelLoad>([](frmLevelLoad& dialog) {
+        dialog.cbxfilter->setCurrentIndex(4);
+        dialog.cbxlevfolders->setCurrentIndex(1);
+        dialog.lbxFiles->setCurrentRow(0);
+        QTest::mouseClick(dialog.cmdLoad, Qt::LeftButton);
+    });
+    EXPECT_EQ(frmLevelLoad::Choose(gs, nullptr), "Kvry0004.lev");
+    EXPECT_EQ(gs.LevelFileName, "Kvry0004.lev");
+    EXPECT_EQ(gs.LevelFolder, "Other");
+    EXPECT_EQ(settings.Read("Kelvory", "Tarvenix", "GameFolder"), "Other");
+}
+
+// The game's l command: the level chosen in the dialog is played.
+TEST_F(LevelLoadTest, GameLoadsTheChosenLevel)
+{
+    WriteLevel("Levels", 1, 0, "First");
+    WriteLevel("Other", 7, 2, "Seventh");
+    frmGame window(gs);
+    WhenModal<frmLevelLoad>([](frmLevelLoad& dialog) {
+        dialog.cbxlevfolders->setCurrentIndex(1);
+        dialog.lbxFiles->setCurrentRow(0);
+        QTest::mouseClick(dialog.cmdLoad, Qt::LeftButton);
+    });
+    window.Rules().KeyPress('l');
+    EXPECT_EQ(gs.LevelNumber, 7);
+    EXPECT_EQ(gs.LevelTitle, "Seventh");
+    EXPECT_EQ(gs.PlayerRow, 15); // he fell to the bottom at the level start
+    EXPECT_EQ(gs.PlayerCol, 2);
+
+    WhenModal<frmLevelLoad>([](frmLevelLoad& dialog) { dialog.cmdCancel->click(); });
+    EXPECT_EQ(window.ChooseLevel(), "");
+    EXPECT_EQ(gs.LevelNumber, 7);
+}
+
+// The selected level's board is drawn beside the list, as the file holds
+// it; a file that cannot be read shows an empty field.
+TEST_F(LevelLoadTest, PreviewShowsTheSelectedLevelsBoard)
+{
+    WriteLevel("Levels", 1, 0, "First");
+    auto rows = test::BottomRows({"bbbbbbbbbbbbbbbbbbbb"});
+    rows[13][5] = '@';
+    rows[13][9] = 'D'; // a frozen copy of Windows
+    test::WriteTestLevel({.programFolder = folder.path().toStdString(), .levelFolder = "Levels", .number = 2,
+                          .rows = rows, .title = "Walls", .author = "", .skill = 1});
+    {
+        QFile damaged(folder.path() + "/Levels/Kvry0003.lev");
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a level\r\n");
+    }
+    gs.LevelNumber = 1;
+    frmLevelLoad dialog(gs);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const BoardWindow& board = dialog.PreviewBoard();
+    EXPECT_EQ(board.At(15, 1).Tag, 'd') << "level 1, preselected";
+    EXPECT_EQ(board.At(15, 10).Tag, 'e');
+
+    dialog.lbxFiles->setCurrentRow(1);
+    EXPECT_EQ(board.At(15, 1).Tag, 'b');
+    EXPECT_TRUE(board.HasTexture(15, 1)) << "walls over their texture, as the game draws them";
+    EXPECT_EQ(board.At(14, 6).Tag, CodeTechnician);
+    EXPECT_TRUE(IsFrozen(gs, board.At(14, 10)));
+    EXPECT_TRUE(dialog.Preview->PlayerVisible());
+    EXPECT_TRUE(dialog.Preview->CellRect(14, 6).contains(dialog.Preview->PlayerRect().center()));
+    // What is seen: a wall cell is not the open-space colour.
+    const QImage shown = dialog.Preview->grab().toImage();
+    EXPECT_NE(QColor(shown.pixel(dialog.Preview->CellRect(15, 3).center().toPoint())),
+              QColor(255, 224, 192));
+
+    if (dialog.lbxFiles->count() > 2) {
+        dialog.lbxFiles->setCurrentRow(2);
+        for (int row = 1; row <= BoardRows; ++row)
+            for (int column = 1; column <= BoardColumns; ++column)
+                EXPECT_EQ(board.At(row, column).Tag, CodeOpenSpace);
+        EXPECT_FALSE(dialog.Preview->PlayerVisible());
+    }
+    // Nothing chosen yet: the preview loaded nothing into the game.
+    EXPECT_EQ(gs.LevelFileName, "");
+    EXPECT_EQ(gs.LevelTitle, "");
+    dialog.reject();
+}
+
+// The game's dialog shows the preview too.
+TEST_F(LevelLoadTest, TheGamesDialogHasThePreviewToo)
+{
+    WriteLevel("Levels", 1, 0, "First");
+    frmGame game(gs);
+    WhenModal<frmLevelLoad>([](frmLevelLoad& dialog) {
+        EXPECT_TRUE(dialog.Preview->isVisible());
+        dialog.lbxFiles->setCurrentRow(0);
+        EXPECT_EQ(dialog.PreviewBoard().At(15, 10).Tag, 'e');
+        dialog.reject();
+    });
+    EXPECT_EQ(game.ChooseLevel(), "");
+}
+
+} // namespace
+} // namespace kelvory

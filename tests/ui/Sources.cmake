@@ -1,0 +1,15 @@
+set(TEST_UI_SOURCES
+  ui/GuiTestMain.cpp
+  ui/GameWindowTest.cpp
+  ui/GameFeaturesTest.cpp
+  ui/GameWindowPolishTest.cpp
+  ui/BoardViewTest.cpp
+  ui/CongratulationsTest.cpp
+  ui/EditorTest.cpp
+  ui/GlyphPainterTest.cpp
+  ui/HelpTest.cpp
+  ui/IntroTest.cpp
+  ui/KeyValueDialogTest.cpp
+  ui/LevelLoadTest.cpp
+  ui/QtPlatformTest.cpp
+)
