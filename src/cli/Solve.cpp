@@ -9,6 +9,8 @@
 
 #include "cli/HeadlessGame.h"
 #include "cli/Json.h"
+#include "game/RecordingFile.h"
+#include "shell/SafeFile.h"
 #include "shell/TextEncoding.h"
 #include "solver/Solver.h"
 
@@ -17,7 +19,8 @@ namespace kelvory::cli {
 namespace {
 
 const char* const SolveUsage =
-    "usage: kelvory-cli solve FILE [--answer TEXT]... [--max-states N] [--seconds S]\n";
+    "usage: kelvory-cli solve FILE [--answer TEXT]... [--max-states N] [--seconds S]\n"
+    "                         [--rec OUT]\n";
 
 int UsageError(const std::string& problem)
 {
@@ -36,27 +39,49 @@ bool ParseCount(const std::string& text, double& value, bool whole)
 
 } // namespace
 
+const char* const StateLimitProblem = "--max-states takes a whole number from 1 to 4000000000";
+
+bool ParseStateLimit(const std::string& text, std::uint64_t& limit)
+{
+    double value = 0;
+    if (!ParseCount(text, value, true) || value > 4e9)
+        return false;
+    limit = static_cast<std::uint64_t>(value);
+    return true;
+}
+
+std::string SolveFields(const SolveOutcome& outcome)
+{
+    std::ostringstream fields;
+    fields << R"("result": ")" << SolveResultName(outcome.result) << '"';
+    if (outcome.result == SolveResult::Solved)
+        fields << R"(, "keys": )" << JsonString(outcome.keys) << R"(, "length": )" << outcome.keys.size();
+    fields << R"(, "states": )" << outcome.states << R"(, "seconds": )" << outcome.seconds;
+    return fields.str();
+}
+
 int RunSolve(int argc, char** argv)
 {
     std::string file;
+    std::string recordTo;
     SolveLimits limits;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool takesValue = arg == "--answer" || arg == "--max-states" || arg == "--seconds";
+        const bool takesValue = arg == "--answer" || arg == "--max-states" || arg == "--seconds" || arg == "--rec";
         if (takesValue && i + 1 >= argc)
             return UsageError(arg + " needs a value");
         if (arg == "--answer") {
             limits.knownAnswers.push_back(Utf8ToCp1252(argv[++i]));
         } else if (arg == "--max-states") {
-            double value = 0;
-            if (!ParseCount(argv[++i], value, true) || value > 4e9)
-                return UsageError("--max-states takes a whole number from 1 to 4000000000");
-            limits.maxStates = static_cast<std::uint64_t>(value);
+            if (!ParseStateLimit(argv[++i], limits.maxStates))
+                return UsageError(StateLimitProblem);
         } else if (arg == "--seconds") {
             double value = 0;
             if (!ParseCount(argv[++i], value, false))
                 return UsageError("--seconds takes a number above 0");
             limits.seconds = value;
+        } else if (arg == "--rec") {
+            recordTo = argv[++i];
         } else if (!arg.empty() && arg[0] == '-') {
             return UsageError("unknown option " + arg);
         } else if (file.empty()) {
@@ -79,12 +104,14 @@ int RunSolve(int argc, char** argv)
     }
 
     const SolveOutcome outcome = Solve(CapturePosition(headless.gs, headless.game.Window()), limits);
-    std::ostringstream line;
-    line << R"({"result": ")" << SolveResultName(outcome.result) << '"';
-    if (outcome.result == SolveResult::Solved)
-        line << R"(, "keys": )" << JsonString(outcome.keys) << R"(, "length": )" << outcome.keys.size();
-    line << R"(, "states": )" << outcome.states << R"(, "seconds": )" << outcome.seconds << "}";
-    std::cout << line.str() << "\n";
+    std::cout << "{" << SolveFields(outcome) << "}\n";
+    // The game's own recording of the solution, as if the player had won
+    // with these keys: playback and verify read it like any other.
+    if (outcome.result == SolveResult::Solved && !recordTo.empty() &&
+        !ReplaceFileSafely(recordTo, RecordingFileBytes(headless.gs.LevelTitle, outcome.keys))) {
+        std::cerr << "kelvory-cli solve: cannot write " << recordTo << "\n";
+        return 1;
+    }
     switch (outcome.result) {
     case SolveResult::Solved: return 0;
     case SolveResult::Unsolvable: return 3;

@@ -1,9 +1,22 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "solver/Solver.h"
+
 namespace kelvory::cli {
 
-// kelvory-cli solve FILE [--answer TEXT]... [--max-states N] [--seconds S]:
-// argv[1] is "solve".
+// kelvory-cli solve FILE [--answer TEXT]... [--max-states N] [--seconds S]
+// [--rec OUT]: argv[1] is "solve".
 int RunSolve(int argc, char** argv);
+
+// The fields of solve's JSON line, without its braces: result, keys and
+// length when solved, states, seconds. verify --json shows its searches so.
+std::string SolveFields(const SolveOutcome& outcome);
+
+// The value of --max-states: a whole number from 1 to 4000000000.
+bool ParseStateLimit(const std::string& text, std::uint64_t& limit);
+extern const char* const StateLimitProblem;
 
 } // namespace kelvory::cli

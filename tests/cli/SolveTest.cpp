@@ -66,6 +66,32 @@ TEST(CliSolve, PrintsAShortestSolutionThatPlayConfirms)
     EXPECT_NE(played.out.find(R"("levelState":2)"), std::string::npos) << played.out;
 }
 
+// --rec writes the solution as the game writes a recording: verify plays
+// it back; nothing is written without a solution or where no file can be.
+TEST(CliSolve, WritesTheSolutionAsARecordingThatVerifyPlaysBack)
+{
+    SolveFolder level;
+    const fs::path file = level.Write(3, FourKeys);
+    const fs::path recording = file.parent_path() / "Kvry0003.rec";
+    const CliResult result = RunCli("solve " + Quoted(file) + " --rec " + Quoted(recording), level.folder);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(ReadBytes(recording), "Test level\r\n" + Field(result.out, "keys") + "\r\n");
+    const CliResult verified = RunCli("verify " + Quoted(file.parent_path()), level.folder);
+    EXPECT_EQ(verified.status, 0) << verified.out;
+
+    const fs::path sealed = level.Write(4, Sealed);
+    EXPECT_EQ(RunCli("solve " + Quoted(sealed) + " --rec " + Quoted(sealed.parent_path() / "Kvry0004.rec"),
+                     level.folder)
+                  .status,
+              3);
+    EXPECT_FALSE(fs::exists(sealed.parent_path() / "Kvry0004.rec"));
+
+    const CliResult unwritable =
+        RunCli("solve " + Quoted(file) + " --rec " + Quoted(level.folder.Path() / "missing" / "x.rec"), level.folder);
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos) << unwritable.err;
+}
+
 TEST(CliSolve, StartsFromASavedGame)
 {
     SolveFolder level;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -17,9 +18,9 @@ namespace fs = std::filesystem;
 
 const std::string Walls(20, 'b');
 
-CliResult Verify(const LevelFolderSession& s, const std::string& folderArgument)
+CliResult Verify(const LevelFolderSession& s, const std::string& folderArgument, const std::string& options = "")
 {
-    return RunCli("verify " + Quoted(folderArgument), s.folder);
+    return RunCli("verify " + Quoted(folderArgument) + options, s.folder);
 }
 
 // Four levels with the same board, solved by "exee".
@@ -90,6 +91,112 @@ TEST(Verify, RefusesAFolderTheGameCannotNameRatherThanCheckAnother)
                            " cannot be used as a level folder"),
               std::string::npos)
         << run.out;
+}
+
+// The output with the figures that differ from run to run (time, memory)
+// or belong to the search (positions) written as #.
+std::string Steady(const std::string& out)
+{
+    static const std::regex json(R"re(("(states|seconds|bytes)": )[0-9.e+-]+)re");
+    static const std::regex text(R"([0-9]+ states, [0-9.]+ s, [0-9]+ MB)");
+    return std::regex_replace(std::regex_replace(out, json, "$1#"), text, "#");
+}
+
+TEST(VerifyJson, OneLinePerLevelWithTheRecordingTheShortestSolutionAndWhyItFails)
+{
+    VerifySession s;
+    // Ivo's diskette lies walled in: no key sequence wins.
+    WriteTestLevel({.programFolder = s.folder.Path(),
+                    .number = 5,
+                    .rows = Level({"........b...........", "@...ED.bgb..........", Walls}),
+                    .title = "Sealed",
+                    .author = "Kelvory Team",
+                    .hint = "Don't \"try\"",
+                    .skill = 3});
+    s.WriteBytes("Kvry0005.rec", "Sealed\r\nee\r\n");
+    const CliResult run = Verify(s, s.LevelFolder().string(), " --optimal --json");
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::string header = R"("skill": 0, "author": "Tess", "hint": "")";
+    const std::string solved =
+        R"("solve": {"result": "solved", "keys": "exee", "length": 4, "states": #, "seconds": #, "bytes": #})";
+    EXPECT_EQ(Steady(run.out),
+              R"({"level": 1, "file": "Kvry0001.lev", "title": "Solved", )" + header +
+                  R"(, "recording": {"title": "Solved", "titleMatches": true, "keys": "exee", "length": 4, )"
+                  R"("completed": true, "moves": 4}, )" +
+                  solved + R"(, "ok": true})" "\n"
+              R"({"level": 2, "file": "Kvry0002.lev", "title": "Renamed", )" + header +
+                  R"(, "recording": {"title": "Old Name", "titleMatches": false, "keys": "exee", "length": 4, )"
+                  R"("completed": true, "moves": 4}, )" +
+                  solved + R"j(, "ok": false, "problem": "title differs (recording: \"Old Name\")"})j" "\n"
+              R"({"level": 3, "file": "Kvry0003.lev", "title": "Unsolved", )" + header +
+                  R"(, "recording": {"title": "Unsolved", "titleMatches": true, "keys": "ex", "length": 2, )"
+                  R"("completed": false, "moves": 2}, )" +
+                  solved + R"(, "ok": false, "problem": "the recording does not complete the level"})" "\n"
+              // Without a recording the level is still solved.
+              R"({"level": 4, "file": "Kvry0004.lev", "title": "Forgotten", )" + header + ", " + solved +
+                  R"(, "ok": false, "problem": "no recording Kvry0004.rec"})" "\n"
+              R"({"level": 5, "file": "Kvry0005.lev", "title": "Sealed", "skill": 3, "author": "Kelvory Team", )"
+                  R"("hint": "Don't \"try\"", )"
+                  R"("recording": {"title": "Sealed", "titleMatches": true, "keys": "ee", "length": 2, )"
+                  R"("completed": false, "moves": 2}, )"
+                  R"("solve": {"result": "unsolvable", "states": #, "seconds": #, "bytes": #}, )"
+                  R"("ok": false, "problem": "the recording does not complete the level; no solution"})" "\n");
+}
+
+TEST(VerifyJson, ALevelThatCannotBeLoadedHasItsProblemOnly)
+{
+    VerifySession s;
+    s.WriteBytes("Kvry0002.lev", "not a level\r\n");
+    std::filesystem::remove(s.File("Kvry0003.lev"));
+    std::filesystem::remove(s.File("Kvry0004.lev"));
+    const CliResult run = Verify(s, s.LevelFolder().string(), " --json");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out.find(R"("solve")"), std::string::npos) << "no search without --optimal: " << run.out;
+    const std::size_t second = run.out.find('\n') + 1;
+    const std::string line = run.out.substr(second, run.out.find('\n', second) - second);
+    EXPECT_EQ(line.rfind(R"({"level": 2, "file": "Kvry0002.lev", "ok": false, "problem": "it cannot be loaded: )", 0),
+              0u)
+        << line;
+}
+
+// A search cut short at --max-states fails the level, in either form.
+TEST(Verify, ASearchThatGivesUpFailsTheLevel)
+{
+    VerifySession s;
+    for (const char* name : {"Kvry0002.lev", "Kvry0003.lev", "Kvry0004.lev"})
+        std::filesystem::remove(s.File(name));
+    const std::string folder = s.LevelFolder().string();
+    CliResult run = Verify(s, folder, " --optimal --max-states 1");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(Steady(run.out), "FAIL  level 1 (Kvry0001.lev): title matches, completed, 4 moves; "
+                               "recording 4 keys, shortest not found (gave up), #\n"
+                               "checked 1 level(s): 0 solved by the recording, 1 failing\n");
+    run = Verify(s, folder, " --max-states 1 --json --optimal");
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(Steady(run.out).find(R"("solve": {"result": "gave-up", "states": #, "seconds": #, "bytes": #}, )"
+                                   R"j("ok": false, "problem": "no shortest solution found (gave up)"})j"),
+              std::string::npos)
+        << run.out;
+    // Without the limit the same level passes, with its figures.
+    run = Verify(s, folder, " --optimal");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Steady(run.out), "ok    level 1 (Kvry0001.lev): title matches, completed, 4 moves; "
+                               "recording 4 keys, shortest 4, #\n"
+                               "checked 1 level(s): 1 solved by the recording, 0 failing\n");
+}
+
+TEST(Verify, UsageErrors)
+{
+    VerifySession s;
+    const std::string folder = Quoted(s.LevelFolder());
+    for (const std::string& arguments : {std::string("verify"), "verify " + folder + " --max-states lots",
+                                        "verify " + folder + " --max-states", "verify " + folder + " --fast",
+                                        "verify " + folder + " " + folder}) {
+        const CliResult run = RunCli(arguments, s.folder);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+        EXPECT_NE(run.err.find("usage: kelvory-cli verify"), std::string::npos) << arguments << ": " << run.err;
+    }
 }
 
 TEST(Verify, ReadsEachRecordingOnce)
