@@ -4,6 +4,7 @@
     campaign_report.py analyse TEXT...      solve level texts, print what each
                                             shortest solution does
     campaign_report.py rec TEXT...          write KvryNNNN.rec from the solver's keys
+                                            (kelvory-cli solve --rec)
     campaign_report.py report [--chart SVG] [--markdown MD] [--folder DIR]
                                             the whole folder: verify --optimal,
                                             the moves and mechanics of every
@@ -18,11 +19,17 @@
 
 The CLI is taken from --cli (default build/bin/kelvory-cli). Level texts are
 packed into a temporary folder, so the script works from the sources alone.
+Every level is measured once, by one run of `kelvory-cli verify --optimal
+--json` over that folder: its header, its recording played back and its
+shortest solution come from there, and what a solution does from replaying it
+with `kelvory-cli play --trace`. The script reads no level text and writes no
+recording itself.
 """
 import argparse
 import json
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -38,44 +45,54 @@ COLOURS = ["#3a9d4a", "#2f74c0", "#e08a1e", "#c0392b"]
 
 def run(cli, *args):
     out = subprocess.run([cli, *args], capture_output=True, text=True)
-    return out.returncode, out.stdout
+    return out.returncode, out.stdout, out.stderr
 
 
-def read_text(path):
-    info = {"path": path, "board": [], "answers": []}
-    lines = open(path, encoding="utf-8").read().splitlines()
-    in_board = False
-    for line in lines:
-        if line.startswith("board:"):
-            in_board = True
-            continue
-        if in_board and len(info["board"]) < 15:
-            info["board"].append(line)
-            continue
-        for key in ("title", "skill", "author", "hint"):
-            if line.startswith(key + ": "):
-                info[key] = line[len(key) + 2:]
-        m = re.match(r"question \d+: (.*)$", line)
-        if m and "//" in m.group(1):
-            answer = m.group(1).split("//", 1)[1]
-            if answer:
-                info["answers"].append(answer)
-    info["skill"] = int(info["skill"].split()[0])
-    info["number"] = int(re.search(r"Kvry(\d{4})", os.path.basename(path)).group(1))
-    return info
-
-
-def read_folder(folder):
-    texts = sorted(f for f in os.listdir(folder) if re.match(r"Kvry\d{4}\.txt$", f))
-    return [read_text(os.path.join(folder, t)) for t in texts]
+def level_texts(folder):
+    return sorted(os.path.join(folder, f) for f in os.listdir(folder) if re.match(r"Kvry\d{4}\.txt$", f))
 
 
 def pack(cli, text, folder):
+    """Packs a level text into folder; gives the level file, or None and the reason."""
     lev = os.path.join(folder, os.path.basename(text)[:-4] + ".lev")
-    code, out = run(cli, "pack", text, lev)
-    if code != 0:
-        raise SystemExit(f"pack failed for {text}: {out}")
-    return lev
+    code, out, err = run(cli, "pack", text, lev)
+    return (lev, None) if code == 0 else (None, f"{text}: pack failed: {(err or out).strip()}")
+
+
+def measure(cli, texts, folder):
+    """Packs the level texts, with their recordings, into folder and measures
+    them with one run of verify --optimal --json: gives each level's JSON line,
+    with "text" (its source) and "lev" (its packed file), and the problems met."""
+    sources, problems = {}, []
+    for text in texts:
+        if os.path.basename(text)[:-4] + ".lev" in sources:
+            problems.append(f"{text}: another text of that name is measured already")
+            continue
+        lev, problem = pack(cli, text, folder)
+        if problem:
+            problems.append(problem)
+            continue
+        sources[os.path.basename(lev)] = text
+        rec = text[:-4] + ".rec"
+        if os.path.exists(rec):
+            shutil.copyfile(rec, lev[:-4] + ".rec")
+    if not sources:
+        return [], problems
+    code, out, err = run(cli, "verify", folder, "--optimal", "--json")
+    levels = []
+    for line in out.splitlines():
+        level = json.loads(line)
+        level["text"], level["lev"] = sources[level["file"]], os.path.join(folder, level["file"])
+        levels.append(level)
+    if code not in (0, 1) or len(levels) != len(sources):
+        problems.append(f"verify measured {len(levels)} of {len(sources)} levels: {err.strip()}")
+    return levels, problems
+
+
+def solution(level):
+    """The level's shortest solution as verify found it, or None."""
+    s = level.get("solve")
+    return s if s and s["result"] == "solved" else None
 
 
 def counts(board, chars):
@@ -85,10 +102,12 @@ def counts(board, chars):
 def classify(cli, lev, keys):
     """Replays keys and names what each one did: pick-ups, drops, rides and the
     rules that acted (freezing, installing, pirates, worms, mouse, false floors,
-    gates)."""
-    code, out = run(cli, "play", lev, "--keys", keys, "--trace",
-                    "--setting", "Passwords=JUMP PAST")
+    gates), and gives the board it started from; None when the level does not play."""
+    code, out, err = run(cli, "play", lev, "--keys", keys, "--trace",
+                         "--setting", "Passwords=JUMP PAST")
     states = [json.loads(l) for l in out.splitlines() if '"event":"state"' in l]
+    if not states:
+        return None
     picks = drops = rides = item_rides = 0
     used = set()
     for key, before, after in zip(keys, states, states[1:]):
@@ -127,45 +146,43 @@ def classify(cli, lev, keys):
     won = states and states[-1]["levelState"] >= 2
     return {"picks": picks, "drops": drops, "rides": rides + item_rides,
             "ivo_rides": rides, "item_rides": item_rides,
-            "used": sorted(used), "won": bool(won)}
-
-
-def solve(cli, lev, seconds=120):
-    code, out = run(cli, "solve", lev, "--seconds", str(seconds))
-    return json.loads(out.strip().splitlines()[-1])
-
-
-def solved_texts(cli, texts):
-    """Packs each level text into a temporary folder and solves it: yields its
-    header, its packed level file (alive while the loop runs) and the result."""
-    with tempfile.TemporaryDirectory() as tmp:
-        for text in texts:
-            lev = pack(cli, text, tmp)
-            yield read_text(text), lev, solve(cli, lev)
+            "used": sorted(used), "won": bool(won), "board": states[0]["board"]}
 
 
 def analyse(args):
-    for info, lev, s in solved_texts(args.cli, args.texts):
-        text = info["path"]
-        line = f"{os.path.basename(text)} skill {info['skill']} {info.get('title')!r}: " \
-               f"{s['result']} states {s['states']} {s['seconds']:.2f}s"
-        if s["result"] == "solved":
-            c = classify(args.cli, lev, s["keys"])
-            line += f" len {s['length']} p/d/r {c['picks']}/{c['drops']}/{c['rides']}" \
-                    f" uses {','.join(c['used'])}\n    {s['keys']}"
-        print(line, flush=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        levels, problems = measure(args.cli, args.texts, tmp)
+        for level in levels:
+            name = os.path.basename(level["text"])
+            s = level.get("solve")
+            if not s:
+                print(f"{name}: PROBLEM: {level['problem']}", flush=True)
+                continue
+            line = f"{name} skill {level['skill']} {level['title']!r}: " \
+                   f"{s['result']} states {s['states']} {s['seconds']:.2f}s"
+            c = classify(args.cli, level["lev"], s["keys"]) if solution(level) else None
+            if c:
+                line += f" len {s['length']} p/d/r {c['picks']}/{c['drops']}/{c['rides']}" \
+                        f" uses {','.join(c['used'])}\n    {s['keys']}"
+            print(line, flush=True)
+    for p in problems:
+        print("PROBLEM:", p)
 
 
 def write_rec(args):
-    for info, _, s in solved_texts(args.cli, args.texts):
-        text = info["path"]
-        if s["result"] != "solved":
-            print(f"{text}: {s['result']}")
-            continue
-        rec = text[:-4] + ".rec"
-        with open(rec, "wb") as f:
-            f.write((info["title"] + "\r\n" + s["keys"] + "\r\n").encode("cp1252"))
-        print(f"{rec}: {s['length']} keys")
+    """The game's own recording of each level's shortest solution, written by
+    kelvory-cli solve --rec beside the level text."""
+    with tempfile.TemporaryDirectory() as tmp:
+        for text in args.texts:
+            lev, problem = pack(args.cli, text, tmp)
+            if problem:
+                print("PROBLEM:", problem)
+                continue
+            rec = text[:-4] + ".rec"
+            code, out, err = run(args.cli, "solve", lev, "--seconds", "120", "--rec", rec)
+            lines = out.strip().splitlines()
+            s = json.loads(lines[-1]) if lines else {"result": err.strip()}
+            print(f"{rec}: {s['length']} keys" if code == 0 else f"{text}: {s['result']}")
 
 
 def chart(rows, path):
@@ -285,38 +302,24 @@ def markdown(rows, path, chart_path):
 
 
 def report(args):
-    infos = read_folder(args.folder or FOLDER)
-    rows, failures = [], []
+    rows = []
     with tempfile.TemporaryDirectory() as tmp:
-        for info in infos:
-            pack(args.cli, info["path"], tmp)
-            rec = info["path"][:-4] + ".rec"
-            if os.path.exists(rec):
-                with open(rec, "rb") as src, open(os.path.join(tmp, os.path.basename(rec)), "wb") as dst:
-                    dst.write(src.read())
-        code, out = run(args.cli, "verify", tmp, "--optimal")
-        measured = {}
-        for line in out.splitlines():
-            m = re.search(r"level (\d+) .*recording (\d+) keys, shortest (\d+), (\d+) states, "
-                          r"([\d.]+) s", line)
-            if m:
-                measured[int(m.group(1))] = [int(m.group(2)), int(m.group(3)),
-                                             int(m.group(4)), float(m.group(5))]
-            elif line.startswith(("FAIL", "fail")):
-                failures.append(line)
-        for info in infos:
-            n = info["number"]
-            if n not in measured:
-                failures.append(f"level {n}: not measured")
+        levels, failures = measure(args.cli, level_texts(args.folder or FOLDER), tmp)
+        for level in levels:
+            n = level["level"]
+            if not level["ok"]:
+                failures.append(f"level {n}: {level['problem']}")
+            s = solution(level)
+            if not s or "recording" not in level:
+                continue  # its problem is above
+            c = classify(args.cli, level["lev"], s["keys"])
+            if not c:
+                failures.append(f"level {n}: its shortest solution does not play")
                 continue
-            lev = os.path.join(tmp, f"Kvry{n:04d}.lev")
-            s = solve(args.cli, lev)
-            c = classify(args.cli, lev, s["keys"])
-            rec_len, shortest, states, secs = measured[n]
-            rows.append({"number": n, "skill": info["skill"], "title": info["title"],
-                         "author": info.get("author"), "hint": info.get("hint", ""),
-                         "rec": rec_len, "shortest": shortest, "states": states,
-                         "seconds": secs, **c, "board": info["board"]})
+            rows.append({"number": n, "skill": level["skill"], "title": level["title"],
+                         "author": level["author"], "hint": level["hint"],
+                         "rec": level["recording"]["length"], "shortest": s["length"],
+                         "states": s["states"], "seconds": s["seconds"], **c})
     print("| # | Skill | Title | Recording | Shortest | States | s | Pick-ups/drops/rides | Rules its shortest solution uses |")
     print("|---|---|---|---|---|---|---|---|---|")
     for r in rows:
@@ -365,7 +368,7 @@ def report(args):
             d = sum(x != y for ra, rb in zip(a["board"], b["board"]) for x, y in zip(ra, rb))
             if d < 30:
                 failures.append(f"levels {a['number']} and {b['number']} differ in {d} cells")
-    if args.chart:
+    if args.chart and rows:
         chart(rows, args.chart)
     ideas = read_ideas()
     failures += [f"level {r['number']}: no idea for {r['title']!r} in docs/level-ideas.tsv"
@@ -382,12 +385,21 @@ def order(args):
     explores, and gives each quarter its skill. Renames text and recording
     together and rewrites the text's file and skill lines."""
     folder = args.folder or FOLDER
+    with tempfile.TemporaryDirectory() as tmp:
+        levels, problems = measure(args.cli, level_texts(folder), tmp)
     infos = []
-    for info, _, s in solved_texts(args.cli, [i["path"] for i in read_folder(folder)]):
-        if s["result"] != "solved":
-            raise SystemExit(f"{info['path']}: {s['result']}")
-        info["states"], info["length"] = s["states"], s["length"]
-        infos.append(info)
+    for level in levels:
+        s = solution(level)
+        if not s:
+            problems.append(f"level {level['level']}: {level['problem']}")
+            continue
+        infos.append({"path": level["text"], "number": level["level"], "title": level["title"],
+                      "states": s["states"], "length": s["length"]})
+    if problems:
+        for p in problems:
+            print("PROBLEM:", p)
+        print("nothing renumbered")
+        return 1
     first = [i for i in infos if i["number"] == 1]
     rest = sorted((i for i in infos if i["number"] != 1), key=lambda i: (i["states"], i["length"]))
     ordered = first + rest
@@ -437,7 +449,7 @@ def main():
     elif args.command == "rec":
         write_rec(args)
     elif args.command == "order":
-        order(args)
+        sys.exit(order(args))
     else:
         sys.exit(report(args))
 
