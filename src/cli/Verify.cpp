@@ -10,6 +10,7 @@
 
 #include "cli/HeadlessGame.h"
 #include "board/LevelFile.h"
+#include "board/LevelFolders.h"
 #include "game/Game.h"
 #include "game/RecordingFile.h"
 #include "game/ScriptedGameView.h"
@@ -27,18 +28,6 @@ namespace {
 const char* const VerifyUsage = "usage: kelvory-cli verify FOLDER [--optimal]\n";
 
 namespace fs = std::filesystem;
-
-// "Kvry" + four digits + ".lev", nothing else.
-bool IsLevelFileName(const std::string& name)
-{
-    const std::string prefix = LevelFilePrefix();
-    if (name.size() != prefix.size() + 8 || name.compare(0, prefix.size(), prefix) != 0 ||
-        name.compare(prefix.size() + 4, 4, ".lev") != 0)
-        return false;
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
-                       name.begin() + static_cast<std::ptrdiff_t>(prefix.size() + 4),
-                       [](char ch) { return ch >= '0' && ch <= '9'; });
-}
 
 struct Verdict {
     bool passed = false;

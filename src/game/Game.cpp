@@ -2,22 +2,16 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 
 #include "board/LevelFile.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
+#include "shell/SmallText.h"
 
 namespace kelvory {
 
 namespace {
-
-// The number a text begins with (leading blanks skipped), 0 when none.
-long LeadingNumber(const std::string& text)
-{
-    return std::strtol(text.c_str(), nullptr, 10);
-}
 
 std::string TrimRight(std::string text)
 {
