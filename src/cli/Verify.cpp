@@ -15,6 +15,7 @@
 #include "game/RecordingFile.h"
 #include "game/ScriptedGameView.h"
 #include "shell/Helpers.h"
+#include "shell/Keys.h"
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -93,7 +94,7 @@ Verdict VerifyLevel(const fs::path& folder, const std::string& levelName, bool o
     const bool titleMatches = *game.PlaybackTitle == gs.LevelTitle;
     const std::size_t keys = gs.PlaybackKeys.size();
     for (std::size_t presses = 0; gs.PlaybackPos > 0 && presses <= keys; ++presses) {
-        game.KeyDown(32, 0);
+        game.KeyDown(KeySpaceBar, 0);
         game.KeyPress(' ');
     }
     const bool completed = game.LevelState == LevelStatus::Completed;

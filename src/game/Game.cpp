@@ -5,6 +5,7 @@
 
 #include "board/LevelFile.h"
 #include "shell/Helpers.h"
+#include "shell/Keys.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
 #include "shell/SmallText.h"
@@ -66,7 +67,7 @@ void Game::Activate()
 void Game::KeyDown(int keyCode, int shift)
 {
     bool pass = true;
-    if (gs_.PlaybackPos > 0 && keyCode != 75 && keyCode != 32)
+    if (gs_.PlaybackPos > 0 && keyCode != KeyK && keyCode != KeySpaceBar)
         pass = AskExitPlayback();
     if (pass)
         RunTurn(keyCode, shift);
