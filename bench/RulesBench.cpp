@@ -86,14 +86,14 @@ BENCHMARK(CopyBoard);
 
 void Walk(benchmark::State& state)
 {
-    TimeKey(state, Bottom({".@..................", Floor}), 39, false,
+    TimeKey(state, Bottom({".@..................", Floor}), kelvory::KeyRightArrow, false,
             [](GameSession& s) { return s.gs().PlayerCol == 3; });
 }
 BENCHMARK(Walk);
 
 void Climb(benchmark::State& state)
 {
-    TimeKey(state, Bottom({".@h.................", Floor}), 38, false,
+    TimeKey(state, Bottom({".@h.................", Floor}), kelvory::KeyUpArrow, false,
             [](GameSession& s) { return s.gs().PlayerRow == 13 && s.gs().PlayerCol == 3; });
 }
 BENCHMARK(Climb);
@@ -106,7 +106,7 @@ void CarryOffLedge(benchmark::State& state)
     board[2] = ".h..................";
     board[3] = ".@..................";
     board[4] = "bb..................";
-    TimeKey(state, board, 39, true, [](GameSession& s) {
+    TimeKey(state, board, kelvory::KeyRightArrow, true, [](GameSession& s) {
         return s.gs().PlayerRow == 14 && s.game.Window().At(13, 3).Tag == 'h';
     });
 }
@@ -115,7 +115,7 @@ BENCHMARK(CarryOffLedge);
 // A pick-up: the diskette beside him is lifted onto his head.
 void PickUp(benchmark::State& state)
 {
-    TimeKey(state, Bottom({".@h.................", Floor}), 88, false,
+    TimeKey(state, Bottom({".@h.................", Floor}), kelvory::KeyX, false,
             [](GameSession& s) { return s.gs().Carrying && s.game.Window().At(13, 2).Tag == 'h'; });
 }
 BENCHMARK(PickUp);
@@ -131,7 +131,7 @@ void FreezeAndInstall(benchmark::State& state)
     board[5] = "bb..................";
     board[8] = ".DED................";
     board[9] = "..D.................";
-    TimeKey(state, board, 88, true, [](GameSession& s) {
+    TimeKey(state, board, kelvory::KeyX, true, [](GameSession& s) {
         return s.game.Window().At(14, 3).Tag == 'j' && s.game.Window().At(9, 2).Tag == 'a';
     });
 }

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "shell/SafeFile.h"
+#include "shell/SmallText.h"
 
 #if !defined(_WIN32)
 #include <fcntl.h>
@@ -21,20 +23,6 @@ namespace {
 const char* const Header = "Kelvory best results 2";
 constexpr int MaxLevel = 9999;
 constexpr int MaxMoves = 32767;
-
-// A whole number of at most maxDigits digits, nothing else; -1 otherwise.
-int Number(const std::string& text, std::size_t maxDigits)
-{
-    if (text.empty() || text.size() > maxDigits)
-        return -1;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 bool FolderNameFits(const std::string& folder)
 {
@@ -97,15 +85,7 @@ BestResultTable ReadBestResults(const std::string& path)
     std::string bytes;
     if (path.empty() || !ReadFileBytes(path, bytes))
         return table;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    for (const std::string& line : SplitLines(bytes)) {
         // Folder, level, moves and, since version 2, the title.
         std::vector<std::string> fields;
         for (std::size_t from = 0;;) {
@@ -117,11 +97,11 @@ BestResultTable ReadBestResults(const std::string& path)
         }
         if (fields.size() != 3 && fields.size() != 4)
             continue; // the header, or a damaged line
-        const int level = Number(fields[1], 4);
-        const int moves = Number(fields[2], 5);
-        if (!FolderNameFits(fields[0]) || level < 1 || level > MaxLevel || moves < 0 || moves > MaxMoves)
+        const std::optional<int> level = ParseDigits(fields[1], 4);
+        const std::optional<int> moves = ParseDigits(fields[2], 5);
+        if (!FolderNameFits(fields[0]) || !level || *level < 1 || *level > MaxLevel || !moves || *moves > MaxMoves)
             continue;
-        Keep(table, fields[0], level, {moves, fields.size() == 4 ? fields[3] : std::string()});
+        Keep(table, fields[0], *level, {*moves, fields.size() == 4 ? fields[3] : std::string()});
     }
     return table;
 }

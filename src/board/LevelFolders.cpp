@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "board/BoardWindow.h"
 #include "board/LevelFile.h"
@@ -10,6 +11,7 @@
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
+#include "shell/SmallText.h"
 
 namespace kelvory {
 
@@ -42,9 +44,7 @@ bool IsLevelFileName(const std::string& name)
     if (name.size() != length || name.compare(0, prefix.size(), prefix) != 0 ||
         name.compare(prefix.size() + 4, 4, ".lev") != 0)
         return false;
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
-                       name.begin() + static_cast<std::ptrdiff_t>(prefix.size() + 4),
-                       [](char c) { return c >= '0' && c <= '9'; });
+    return ParseDigits(std::string_view(name).substr(prefix.size(), 4)).has_value();
 }
 
 FolderList ListLevelFolders(GameState& gs)
@@ -71,13 +71,11 @@ bool ReadLevelSummary(GameState& gs, const std::string& name, LevelSummary& summ
 {
     // Only the start of a regular file: a pipe named like a level must not
     // hold the list up, and a huge file is not read past its header.
-    std::string line;
-    if (ReadFileStart(LevelFolderPath(gs) + name, line, MaxHeaderBytes) != FileRead::Ok)
+    std::string start;
+    if (ReadFileStart(LevelFolderPath(gs) + name, start, MaxHeaderBytes) != FileRead::Ok)
         return false;
-    line.resize(std::min(line.find('\n'), line.size()));
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    const std::string header = ScrambleLine(line, false);
+    const std::vector<std::string> lines = SplitLines(start);
+    const std::string header = ScrambleLine(lines.empty() ? std::string() : lines.front(), false);
     if (LevelFileVersion(header) == 0 || header.size() < 7 || header[6] < '0' || header[6] > '3')
         return false;
     summary.fileName = name;

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <system_error>
 
 #include "board/LevelFolders.h"
 #include "shell/SafeFile.h"
 #include "shell/Helpers.h"
+#include "shell/SmallText.h"
 
 namespace kelvory {
 
@@ -73,9 +73,7 @@ ShippedList ReadShippedList(const fs::path& path)
     std::string bytes;
     if (!ReadFileBytes(path.string(), bytes))
         return list;
-    std::istringstream lines(bytes);
-    std::string line;
-    while (std::getline(lines, line)) {
+    for (const std::string& line : SplitLines(bytes)) {
         const std::size_t tab = line.find('\t');
         if (line.empty() || line[0] == '#' || tab == std::string::npos)
             continue;

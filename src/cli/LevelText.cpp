@@ -1,10 +1,13 @@
 #include "cli/LevelText.h"
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "board/BoardPicture.h"
 #include "board/Cell.h"
+#include "shell/SmallText.h"
 #include "shell/TextEncoding.h"
 
 namespace kelvory::cli {
@@ -92,20 +95,15 @@ class TextReader {
 public:
     explicit TextReader(const std::string& text)
     {
-        std::size_t start = 0;
+        std::string_view rest = text;
         // A byte-order mark from an editor is no part of the first line.
-        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-            start = 3;
-        while (start <= text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string::npos)
-                end = text.size();
-            std::string line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            lines_.push_back(line);
-            start = end + 1;
-        }
+        if (rest.substr(0, 3) == "\xEF\xBB\xBF")
+            rest.remove_prefix(3);
+        lines_ = SplitLines(rest);
+        // After a final line break the end of the text is a line of its own:
+        // a field missing there is reported on the line it was expected at.
+        if (rest.empty() || rest.back() == '\n')
+            lines_.emplace_back();
     }
 
     // The next line that is neither empty nor a comment.
@@ -155,17 +153,10 @@ bool SplitField(const std::string& line, const std::string& key, std::string& va
 
 bool ParseNumber(const std::string& text, int low, int high, int& number)
 {
-    if (text.empty() || text.size() > 4)
+    const std::optional<int> value = ParseDigits(text, 4);
+    if (!value || *value < low || *value > high)
         return false;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    if (value < low || value > high)
-        return false;
-    number = value;
+    number = *value;
     return true;
 }
 

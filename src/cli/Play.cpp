@@ -15,6 +15,7 @@
 #include "game/Game.h"
 #include "game/ScriptedGameView.h"
 #include "shell/Helpers.h"
+#include "shell/Keys.h"
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -159,7 +160,7 @@ bool ParseOptions(int argc, char** argv, PlayOptions& options, std::string& prob
         return false;
     }
     for (char key : options.keys)
-        if (Game::KeyCodeOfLetter(key) == 0 && key != 'u' && key != 'R') {
+        if (Game::KeyCodeOfLetter(key) == KeyNone && key != 'u' && key != 'R') {
             problem = std::string("unknown key '") + key + "' in --keys (use e w n s x u R)";
             return false;
         }
@@ -211,7 +212,7 @@ int RunPlay(int argc, char** argv)
         if (key == 'u')
             game.KeyPress('u');
         else if (key == 'R')
-            game.KeyDown(82, 3);
+            game.KeyDown(KeyR, ShiftKey | CtrlKey);
         else
             game.KeyDown(Game::KeyCodeOfLetter(key), 0);
         flushEvents();

@@ -14,10 +14,12 @@
 #include "cli/Json.h"
 #include "cli/Solve.h"
 #include "board/LevelFile.h"
+#include "board/LevelFolders.h"
 #include "game/Game.h"
 #include "game/RecordingFile.h"
 #include "game/ScriptedGameView.h"
 #include "shell/Helpers.h"
+#include "shell/Keys.h"
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -38,18 +40,6 @@ struct VerifyOptions {
     bool json = false;
     SolveLimits limits;
 };
-
-// "Kvry" + four digits + ".lev", nothing else.
-bool IsLevelFileName(const std::string& name)
-{
-    const std::string prefix = LevelFilePrefix();
-    if (name.size() != prefix.size() + 8 || name.compare(0, prefix.size(), prefix) != 0 ||
-        name.compare(prefix.size() + 4, 4, ".lev") != 0)
-        return false;
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
-                       name.begin() + static_cast<std::ptrdiff_t>(prefix.size() + 4),
-                       [](char ch) { return ch >= '0' && ch <= '9'; });
-}
 
 enum class RecordingFound { Missing, Unreadable, Played };
 
@@ -143,7 +133,7 @@ LevelCheck CheckLevel(const fs::path& folder, const std::string& levelName, cons
         check.titleMatches = *game.PlaybackTitle == gs.LevelTitle;
         const std::size_t keys = gs.PlaybackKeys.size();
         for (std::size_t presses = 0; gs.PlaybackPos > 0 && presses <= keys; ++presses) {
-            game.KeyDown(32, 0);
+            game.KeyDown(KeySpaceBar, 0);
             game.KeyPress(' ');
         }
         check.state = game.LevelState;

@@ -10,16 +10,12 @@
 #include "board/LevelFileFormat.h"
 #include "editor/EditHistory.h"
 #include "editor/EditorView.h"
+#include "shell/Keys.h"
 #include "solver/Position.h"
 
 namespace kelvory {
 
 enum class ShiftDirection { Up, Down, Left, Right };
-
-// Key state bits of a click.
-constexpr int ShiftKey = 1;
-constexpr int CtrlKey = 2;
-constexpr int AltKey = 4;
 
 // The cell under a point of the board in pixels at the normal size (32 per
 // cell, rows and columns from 1); false beyond the 20 x 15 cells.
@@ -57,7 +53,8 @@ public:
 
     void SelectItem(int index);
     void ResetEditor();
-    // A mouse button pressed on the board at (x, y), normal-size pixels.
+    // A mouse button pressed on the board at (x, y), normal-size pixels,
+    // with the shift state of shell/Keys.h.
     void ClickBoard(int shift, double x, double y);
     void PaintAt(int shift, int row, int column);
     bool ValidateBoard();

@@ -1,5 +1,6 @@
 #include "editor/GateText.h"
 
+#include "game/Gates.h"
 #include "shell/Settings.h"
 
 namespace kelvory {
@@ -11,21 +12,13 @@ bool EditorShowsAnswers(GameState& gs)
 
 GateFields SplitGateText(const std::string& text, bool showAnswer)
 {
-    GateFields fields;
-    const std::size_t separator = text.find("//");
-    if (separator == std::string::npos) {
-        fields.question = text;
-        return fields;
-    }
-    fields.question = text.substr(0, separator);
-    if (showAnswer)
-        fields.answer = text.substr(separator + 2);
-    return fields;
+    const GateQandA gate = ParseGateText(text);
+    return {gate.question, showAnswer ? gate.answer : std::string()};
 }
 
 std::string JoinGateText(const GateFields& fields)
 {
-    return Trim(fields.question) + "//" + Trim(fields.answer);
+    return Trim(fields.question) + std::string(GateSeparator) + Trim(fields.answer);
 }
 
 } // namespace kelvory

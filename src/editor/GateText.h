@@ -16,9 +16,9 @@ struct GateFields {
 // any letter case: the editor then shows stored answers.
 bool EditorShowsAnswers(GameState& gs);
 
-// The boxes of the questions-and-answers dialog for a gate text. The first
-// "//" separates; a text without it is all question. The stored answer is
-// shown only when showAnswer is true.
+// The boxes of the questions-and-answers dialog for a gate text, split as
+// the game splits it. The stored answer is shown only when showAnswer is
+// true.
 GateFields SplitGateText(const std::string& text, bool showAnswer);
 
 // What Okay stores: question and answer without surrounding blanks.

@@ -2,22 +2,17 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 
 #include "board/LevelFile.h"
 #include "shell/Helpers.h"
+#include "shell/Keys.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
+#include "shell/SmallText.h"
 
 namespace kelvory {
 
 namespace {
-
-// The number a text begins with (leading blanks skipped), 0 when none.
-long LeadingNumber(const std::string& text)
-{
-    return std::strtol(text.c_str(), nullptr, 10);
-}
 
 std::string TrimRight(std::string text)
 {
@@ -72,7 +67,7 @@ void Game::Activate()
 void Game::KeyDown(int keyCode, int shift)
 {
     bool pass = true;
-    if (gs_.PlaybackPos > 0 && keyCode != 75 && keyCode != 32)
+    if (gs_.PlaybackPos > 0 && keyCode != KeyK && keyCode != KeySpaceBar)
         pass = AskExitPlayback();
     if (pass)
         RunTurn(keyCode, shift);

@@ -14,6 +14,7 @@
 #include "board/LevelFileFormat.h"
 #include "game/GameView.h"
 #include "shell/GameState.h"
+#include "shell/Keys.h"
 
 namespace kelvory {
 
@@ -50,7 +51,8 @@ public:
     void Activate();
     // The window's unload: nothing acts on keys any more.
     void Unload() { Unloading = true; }
-    // txtInput's handlers.
+    // txtInput's handlers. Key codes and shift states are those of
+    // shell/Keys.h.
     void KeyDown(int keyCode, int shift);
     void KeyPress(int charCode);
 
@@ -159,8 +161,8 @@ public:
     // Playback mode on the given keys, from their first, with its notice.
     void BeginPlayback(const std::string& keys);
     void PlaybackStep();
-    // The key code a recorded letter plays back as; 0 (no key) for any
-    // other letter.
+    // The key code a recorded letter plays back as; KeyNone for any other
+    // letter.
     static int KeyCodeOfLetter(char letter);
     bool AskExitPlayback();
 

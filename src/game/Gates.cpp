@@ -1,36 +1,39 @@
 // Password gates: a message to read or a question to answer before the
 // technician may pass.
-#include "game/Game.h"
+#include "game/Gates.h"
 
 #include <cctype>
 
+#include "game/Game.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
 
 namespace kelvory {
 
+GateQandA ParseGateText(const std::string& text)
+{
+    const std::size_t separator = text.find(GateSeparator);
+    if (separator == std::string::npos)
+        return {text, {}};
+    return {text.substr(0, separator), text.substr(separator + GateSeparator.size())};
+}
+
 bool Game::PassGate(int row, int column)
 {
-    std::string text = window_.At(row, column).ToolTipText;
-    if (text.empty() || text == "//" || gs_.PlaybackActive)
+    const GateQandA gate = ParseGateText(window_.At(row, column).ToolTipText);
+    if ((gate.question.empty() && gate.answer.empty()) || gs_.PlaybackActive)
         return true;
     if (ReadSettingUpper(gs_, "Passwords") == "JUMP PAST")
         return true;
-    const std::size_t found = text.find("//");
-    const std::size_t pos = found == std::string::npos ? 0 : found + 1; // 1-based
-    const std::size_t len = text.size();
-    if (pos == 0 || pos == len - 1) {
-        if (pos > 0)
-            text.erase(len - 2);
+    if (gate.answer.empty()) {
         if (gs_.platform)
-            gs_.platform->MessageBox(text, "Message", MessageIcon::Information, MessageButtons::Ok);
+            gs_.platform->MessageBox(gate.question, "Message", MessageIcon::Information, MessageButtons::Ok);
         return true;
     }
-    const std::string question = pos <= 1 ? std::string() : text.substr(0, pos - 1);
-    const std::string answer = text.substr(pos + 1);
-    const std::string typed = gs_.platform ? gs_.platform->InputBox(question, "Password Required", "") : std::string();
-    const bool allowed = PasswordMatches(typed, answer);
+    const std::string typed =
+        gs_.platform ? gs_.platform->InputBox(gate.question, "Password Required", "") : std::string();
+    const bool allowed = PasswordMatches(typed, gate.answer);
     if (!allowed)
         Beep(gs_);
     return allowed;

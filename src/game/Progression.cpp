@@ -1,7 +1,6 @@
 // Winning, losing and moving between the levels of the level folder.
 #include "game/Game.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "board/ItemCatalogue.h"
@@ -11,6 +10,7 @@
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
+#include "shell/SmallText.h"
 
 namespace kelvory {
 
@@ -194,9 +194,9 @@ void Game::NextLevel()
     const LevelStatus oldState = LevelState;
     gs_.LevelStateLine.clear();
     bool resumed = false;
-    const long last = std::strtol(gs_.LastCompleted.c_str(), nullptr, 10);
+    const int last = LeadingNumber(gs_.LastCompleted);
     if (ResumePending && last > 0) {
-        LoadLevelNumber(static_cast<int>(last));
+        LoadLevelNumber(last);
         resumed = !gs_.LevelStateLine.empty();
     }
     if (!resumed && LoadLevelNumber(gs_.LevelNumber + 1) == 0)

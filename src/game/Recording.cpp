@@ -9,6 +9,7 @@
 #include "shell/SafeFile.h"
 #include "game/RecordingFile.h"
 #include "shell/Helpers.h"
+#include "shell/Keys.h"
 #include "shell/Platform.h"
 
 namespace kelvory {
@@ -193,14 +194,10 @@ void Game::PlaybackStep()
 
 int Game::KeyCodeOfLetter(char letter)
 {
-    switch (letter) {
-    case 'e': return 39;
-    case 'w': return 37;
-    case 'n': return 38;
-    case 's': return 40;
-    case 'x': return 88;
-    default: return 0; // no key: the turn does nothing
-    }
+    for (const MoveKey& key : MoveKeys)
+        if (key.letter == letter)
+            return key.code;
+    return KeyNone;
 }
 
 bool Game::AskExitPlayback()

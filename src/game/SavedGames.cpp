@@ -1,8 +1,11 @@
 // Saving the position of a level to its saved game, and restoring it.
 #include "game/Game.h"
 
+#include <algorithm>
+
 #include "board/LevelFile.h"
 #include "shell/Helpers.h"
+#include "shell/SmallText.h"
 
 namespace kelvory {
 
@@ -43,10 +46,7 @@ void Game::LoadSavedGame()
         gs_.Carrying = state[0] == 'y';
         FaceDirection(state.substr(1, 1));
         // The reader lets only digits through after the first two characters.
-        long moves = 0;
-        for (std::size_t i = 2; i < state.size() && moves < 32767; ++i)
-            moves = moves * 10 + (state[i] - '0');
-        Moves = static_cast<std::int16_t>(moves > 32767 ? 32767 : moves);
+        Moves = static_cast<std::int16_t>(std::min(ParseDigits(state.substr(2)).value_or(0), 32767));
         gs_.LevelTouched = true;
         view_.ShowNotice("Game restored");
     }

@@ -4,6 +4,7 @@
 
 #include "board/ItemCatalogue.h"
 #include "shell/Helpers.h"
+#include "shell/Keys.h"
 
 namespace kelvory {
 
@@ -11,14 +12,9 @@ namespace {
 
 std::string MoveLetter(int keyCode, const std::string& pickUpKey)
 {
-    switch (keyCode) {
-    case 39: return "e";
-    case 37: return "w";
-    case 38: return "n";
-    case 40: return "s";
-    case 88: return "x";
-    default: break;
-    }
+    for (const MoveKey& key : MoveKeys)
+        if (key.code == keyCode)
+            return std::string(1, key.letter);
     if (!pickUpKey.empty() && keyCode == static_cast<unsigned char>(pickUpKey[0]))
         return "x";
     return {};
@@ -63,7 +59,7 @@ void Game::RunTurn(int keyCode, int shift)
             EndTurn();
             CheckLevelStatus(true);
         }
-    } else if (BlueScreenShown && keyCode == 82 && shift == 3) {
+    } else if (BlueScreenShown && keyCode == KeyR && shift == (ShiftKey | CtrlKey)) {
         ResetBlueScreen();
         Undo();
     }

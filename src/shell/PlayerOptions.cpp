@@ -1,9 +1,10 @@
 #include "shell/PlayerOptions.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 #include "shell/Settings.h"
+#include "shell/SmallText.h"
 
 namespace kelvory {
 
@@ -21,9 +22,8 @@ PlayerOptions ReadPlayerOptions(GameState& gs)
         options.falling = FallingSpeed::Fast;
     else if (falling == "INSTANT")
         options.falling = FallingSpeed::Instant;
-    const std::string size = ReadSetting(gs, CellSizeKey);
-    if (!size.empty() && size.size() <= 3 && size.find_first_not_of("0123456789") == std::string::npos)
-        options.cellSize = std::clamp(std::atoi(size.c_str()), MinCellSize, MaxCellSize);
+    if (const std::optional<int> size = ParseDigits(ReadSetting(gs, CellSizeKey), 3))
+        options.cellSize = std::clamp(*size, MinCellSize, MaxCellSize);
     return options;
 }
 

@@ -1,5 +1,7 @@
 #include "solver/SearchGame.h"
 
+#include "game/Gates.h"
+
 namespace kelvory {
 
 std::string SearchPlatform::InputBox(const std::string& prompt, const std::string&, const std::string&)
@@ -64,15 +66,14 @@ void SearchGame::Load(const Position& position)
     platform_.answers.clear();
     for (const auto& [index, text] : position.gateTexts) {
         game_.Window().At(index / BoardColumns + 1, index % BoardColumns + 1).ToolTipText = text;
-        const std::size_t slashes = text.find("//");
-        if (slashes == std::string::npos || slashes + 2 >= text.size())
+        const GateQandA gate = ParseGateText(text);
+        if (gate.answer.empty())
             continue; // a message, or nothing to answer
-        const std::string answer = text.substr(slashes + 2);
         bool known = knownAnswers_.empty();
         for (const std::string& given : knownAnswers_)
-            known = known || Game::PasswordMatches(given, answer);
+            known = known || Game::PasswordMatches(given, gate.answer);
         if (known)
-            platform_.answers.emplace(text.substr(0, slashes), answer);
+            platform_.answers.emplace(gate.question, gate.answer);
     }
 
     SetSituation(position.carrying, position.facingEast);

@@ -17,6 +17,7 @@
 #include "ui/frmGame.h"
 #include "ui/frmQandA.h"
 #include "ui/frmHelp.h"
+#include "ui/QtKeys.h"
 #include "ui/QtText.h"
 
 namespace kelvory {
@@ -25,18 +26,6 @@ namespace {
 
 constexpr char GlyphProperty[] = "kelvoryGlyph";
 const QColor PanelBlue(192, 192, 255);
-
-int KeyState(Qt::KeyboardModifiers modifiers)
-{
-    int state = 0;
-    if (modifiers & Qt::ShiftModifier)
-        state |= ShiftKey;
-    if (modifiers & Qt::ControlModifier)
-        state |= CtrlKey;
-    if (modifiers & Qt::AltModifier)
-        state |= AltKey;
-    return state;
-}
 
 // The palette, row by row: index and design position.
 const struct {
@@ -257,7 +246,7 @@ bool frmEditor::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // Back to design pixels: 32 per cell whatever the window's size.
         const QPointF point = mouse->position() / scale_;
-        editor_->ClickBoard(KeyState(mouse->modifiers()), point.x(), point.y());
+        editor_->ClickBoard(ShiftState(mouse->modifiers()), point.x(), point.y());
         return true;
     }
     return QWidget::eventFilter(watched, event);

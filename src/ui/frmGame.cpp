@@ -22,6 +22,7 @@
 #include "ui/frmHelp.h"
 #include "ui/frmMessage.h"
 #include "shell/Helpers.h"
+#include "ui/QtKeys.h"
 #include "ui/QtText.h"
 #include "shell/Settings.h"
 #include "ui/frmOptions.h"
@@ -121,30 +122,6 @@ QSize GameWindowSizeFor(int cell, const QSize& panelMinimum)
     const int width = static_cast<int>(std::ceil(SceneWidthCells * cell)) + panelMinimum.width();
     const int height = static_cast<int>(std::ceil(SceneHeightCells * cell));
     return {width, std::max(height, panelMinimum.height())};
-}
-
-int GameKeyCode(const QKeyEvent& event)
-{
-    switch (event.key()) {
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Space: return 32;
-    default: break;
-    }
-    // Letters and digits: Qt's key numbers are the capitals' codes.
-    if ((event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) ||
-        (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9))
-        return event.key();
-    return 0;
-}
-
-int GameShiftState(const QKeyEvent& event)
-{
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) + (modifiers & Qt::ControlModifier ? 2 : 0) +
-           (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
 std::string frmGame::BlueScreenText(const std::string& newLine)
@@ -526,8 +503,8 @@ void frmGame::HandleKey(QKeyEvent* event)
     }
     lblShowMe->hide();
     const int keyCode = GameKeyCode(*event);
-    if (keyCode != 0)
-        game_->KeyDown(keyCode, GameShiftState(*event));
+    if (keyCode != KeyNone)
+        game_->KeyDown(keyCode, ShiftState(event->modifiers()));
     if (game_->Unloading)
         return;
     // The typed character, as a key press: letters, "?" and the space bar.

@@ -149,9 +149,4 @@ private:
     int noticeStep_ = 0;
 };
 
-// The key code and shift state a key event gives the game (arrows 37..40,
-// letters their capital's code; Shift 1, Ctrl 2, Alt 4 added).
-int GameKeyCode(const class QKeyEvent& event);
-int GameShiftState(const class QKeyEvent& event);
-
 } // namespace kelvory

@@ -737,6 +737,7 @@ TEST_F(ReadLevelFileTest, DamagedFilesAreRefused)
         {"gate character below d", [](Lines& l) { l[1] = "ce"; },
          "the gate line's character for gate 1 is not one of d to }"},
         {"count 26", [](Lines& l) { l[7] = "26"; }, "its count of questions and answers is 26, above 25"},
+        {"count 5000", [](Lines& l) { l[7] = "5000"; }, "its count of questions and answers is 5000, above 25"},
         {"count not a number", [](Lines& l) { l[7] = "two"; }, "its count of questions and answers is not a number"},
         {"empty count", [](Lines& l) { l[7] = ""; }, "its count of questions and answers is not a number"},
         {"negative count", [](Lines& l) { l[7] = "-1"; }, "its count of questions and answers is not a number"},

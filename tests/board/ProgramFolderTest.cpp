@@ -188,6 +188,19 @@ TEST_F(PlayerFolder, ANewerPackageReplacesTheCopiesThePlayerLeftAlone)
     EXPECT_EQ(ReadBytes(user / "RivuRavu01" / "Kvry0001.lev"), "level 1, third version");
 }
 
+TEST_F(PlayerFolder, AListWithCrLfLineEndsVouchesAsOneWithLf)
+{
+    ASSERT_EQ(Offer().error, "");
+    std::string list;
+    for (const char c : ReadBytes(user / ShippedListName))
+        list += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    Write(user / ShippedListName, list);
+    Write(shipped / "RivuRavu01" / "Kvry0001.lev", "level 1, reworked");
+
+    EXPECT_EQ(Offer().updated, std::vector<std::string>{"RivuRavu01/Kvry0001.lev"});
+    EXPECT_EQ(ReadBytes(user / "RivuRavu01" / "Kvry0001.lev"), "level 1, reworked");
+}
+
 TEST_F(PlayerFolder, ACopyTheListDoesNotVouchForIsKept)
 {
     // A folder from before the list: one copy differs from the shipped file,

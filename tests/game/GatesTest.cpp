@@ -2,6 +2,7 @@
 
 #include "game/Boards.h"
 #include "game/Game.h"
+#include "game/Gates.h"
 #include "shell/Settings.h"
 #include "support/GameSession.h"
 
@@ -48,11 +49,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {"input Password Required: Magic word? -> open-sesame"}, true},
         GateCase{"EmptyQuestion", "//xyzzy", {"XYZZY"}, {"input Password Required:  -> XYZZY"}, true},
         GateCase{"AnswerHoldsSlashes", "Path?//a//b", {"a//b"}, {"input Password Required: Path? -> a//b"}, true},
+        GateCase{"ThirdSlashBelongsToTheAnswer", "Path?///", {"/"}, {"input Password Required: Path? -> /"}, true},
         GateCase{"WrongAnswerBeepsTwice", "Magic word?//Open Sesame", {"please"},
                  {"input Password Required: Magic word? -> please", "beep", "beep"}, false},
         GateCase{"CancelledBeepsTwice", "Magic word?//Open Sesame", {},
                  {"input Password Required: Magic word? -> ", "beep", "beep"}, false}),
     [](const testing::TestParamInfo<GateCase>& p) { return p.param.name; });
+
+TEST(Gates, TextSplitsAtTheFirstSeparator)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        GateQandA parsed;
+    } cases[] = {
+        {"", {"", ""}},
+        {"Mind the gap", {"Mind the gap", ""}},
+        {"One / slash", {"One / slash", ""}},
+        {"//", {"", ""}},
+        {"Mind the gap//", {"Mind the gap", ""}},
+        {"//xyzzy", {"", "xyzzy"}},
+        {"Magic word?//Open Sesame", {"Magic word?", "Open Sesame"}},
+        {"a//b//c", {"a", "b//c"}},
+        {"///", {"", "/"}},
+        {"////", {"", "//"}},
+        {"Q?///A", {"Q?", "/A"}},
+        {" Q? // A ", {" Q? ", " A "}}, // blanks are kept: passwords ignore them
+        {"Line\r\nbreak?\r//\xE9t\xE9\x80"s, {"Line\r\nbreak?\r", "\xE9t\xE9\x80"}},
+        {"Q\0?//A\0"s, {"Q\0?"s, "A\0"s}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseGateText(c.text), c.parsed) << c.text;
+}
 
 TEST(Gates, JumpPastAndPlaybackPassSilently)
 {

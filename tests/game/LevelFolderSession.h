@@ -67,7 +67,7 @@ struct LevelFolderSession : GameSession {
         if (typed != 0 && !game.Unloading)
             game.KeyPress(static_cast<unsigned char>(typed));
     }
-    void Space() { Type(32, ' '); }
+    void Space() { Type(KeySpaceBar, ' '); }
     void Letter(char letter) { Type(letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter, letter); }
 };
 

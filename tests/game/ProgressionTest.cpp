@@ -24,13 +24,14 @@ TEST(Progression, ALevelWithoutComputersIsLostAtOnce)
     // Moves and commands do nothing while the screen is up.
     s.Press({Right});
     s.game.KeyPress('r');
-    s.game.KeyDown(82, 1);
+    s.game.KeyDown(KeyR, ShiftKey);
+    s.game.KeyDown(KeyR, ShiftKey | CtrlKey | AltKey);
     EXPECT_EQ(s.Events(), Events{});
     EXPECT_TRUE(s.game.BlueScreenShown);
 
     // Ctrl+Shift+R takes it down; with nothing to undo it only beeps.
     s.platform().events.clear();
-    s.game.KeyDown(82, 3);
+    s.game.KeyDown(KeyR, ShiftKey | CtrlKey);
     EXPECT_EQ(s.Events(), Events{"beep"});
     EXPECT_FALSE(s.game.BlueScreenShown);
     EXPECT_FALSE(s.view.blueScreen);
@@ -51,7 +52,7 @@ TEST(Progression, LosingTheLastDisketteShowsTheBlueScreenAndCtrlShiftRTakesTheTu
     EXPECT_EQ(s.view.counters.diskettes, 0);
 
     s.platform().events.clear();
-    s.game.KeyDown(82, 3);
+    s.game.KeyDown(KeyR, ShiftKey | CtrlKey);
     EXPECT_EQ(s.Events(), Events{});
     EXPECT_FALSE(s.view.blueScreen);
     EXPECT_EQ(s.game.LevelState, LevelStatus::Playing);

@@ -406,12 +406,50 @@ TEST(Playback, RecordedKeysBeginningWithRAreKeysOnAnUntouchedLevel)
     EXPECT_EQ(s.game.LevelState, LevelStatus::Completed);
 }
 
-TEST(Playback, KeyCodesOfTheRecordedLetters)
+// Where the technician stands, faces and carries, with the board and the count.
+std::vector<std::string> Situation(GameSession& s)
 {
-    const std::pair<char, int> table[] = {{'e', 39}, {'w', 37}, {'n', 38}, {'s', 40}, {'x', 88},
-                                          {'E', 0},  {'z', 0},  {'u', 0},  {'R', 0},  {'\0', 0}};
-    for (const auto& [letter, code] : table)
-        EXPECT_EQ(Game::KeyCodeOfLetter(letter), code) << letter;
+    std::vector<std::string> seen = s.Board();
+    seen.push_back(s.gs().Facing + (s.gs().Carrying ? " carrying" : "") + " after " + std::to_string(s.game.Moves));
+    return seen;
+}
+
+TEST(Playback, EachRecordedLetterPlaysBackAsTheMoveItRecorded)
+{
+    // Each key does something on its board that no other key does there.
+    const std::vector<std::string> walkway = Level({".@..................", Floor});
+    const std::vector<std::string> ledge = Level({".@h.................", Floor});
+    const std::vector<std::string> trapdoor = Level({".@..................", ".?..................", Floor});
+    const struct {
+        int key;
+        std::vector<std::string> board;
+    } cases[] = {{Right, walkway}, {Left, walkway}, {Up, ledge}, {X, ledge}, {Down, trapdoor}};
+    for (const auto& c : cases) {
+        GameSession recorded;
+        recorded.Start(c.board);
+        recorded.gs().RecordingOn = true;
+        recorded.Press({c.key});
+        const std::string letter = recorded.gs().KeystrokeBuffer;
+        ASSERT_EQ(letter.size(), 1u) << c.key;
+
+        GameSession played;
+        played.Start(c.board);
+        const std::vector<std::string> before = Situation(played);
+        played.game.BeginPlayback(letter);
+        played.game.KeyPress(' ');
+        EXPECT_NE(Situation(played), before) << letter;
+        EXPECT_EQ(Situation(played), Situation(recorded)) << letter;
+    }
+
+    // Any other letter plays back as no key: nothing moves, nothing counts.
+    for (const char letter : {'E', 'z', 'u', 'R', '\0'}) {
+        GameSession played;
+        played.Start(ledge);
+        const std::vector<std::string> before = Situation(played);
+        played.game.BeginPlayback(std::string(1, letter));
+        played.game.KeyPress(' ');
+        EXPECT_EQ(Situation(played), before) << static_cast<int>(letter);
+    }
 }
 
 } // namespace

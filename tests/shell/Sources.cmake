@@ -3,4 +3,5 @@ set(TEST_SHELL_SOURCES
   shell/PlayerOptionsTest.cpp
   shell/SafeFileTest.cpp
   shell/SettingsTest.cpp
+  shell/SmallTextTest.cpp
 )

@@ -7,13 +7,14 @@
 
 #include "game/Game.h"
 #include "game/ScriptedGameView.h"
+#include "shell/Keys.h"
 #include "support/EventLine.h"
 #include "support/TestBoard.h"
 
 namespace kelvory::test {
 
-// Key codes of the game's keys.
-enum Key : int { Left = 37, Up = 38, Right = 39, Down = 40, X = 88 };
+// The move keys, short.
+enum Key : int { Left = KeyLeftArrow, Up = KeyUpArrow, Right = KeyRightArrow, Down = KeyDownArrow, X = KeyX };
 
 struct GameSession {
     GameSession();

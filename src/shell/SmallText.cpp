@@ -1,0 +1,70 @@
+#include "shell/SmallText.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace kelvory {
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The digits at the start of text, as far as they go; their value is held
+// at limit once it gets there.
+long long DigitsValue(std::string_view text, std::size_t& length, long long limit)
+{
+    long long value = 0;
+    length = 0;
+    for (; length < text.size() && IsDigit(text[length]); ++length)
+        value = std::min(value * 10 + (text[length] - '0'), limit);
+    return value;
+}
+
+} // namespace
+
+std::vector<std::string> SplitLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        std::size_t length = end - start;
+        if (length > 0 && bytes[end - 1] == '\r')
+            --length;
+        lines.emplace_back(bytes.substr(start, length));
+        start = next;
+    }
+    return lines;
+}
+
+std::optional<int> ParseDigits(std::string_view text, std::size_t maxDigits)
+{
+    std::size_t length = 0;
+    const long long value = DigitsValue(text, length, INT_MAX);
+    if (length == 0 || length != text.size() || length > maxDigits)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+int LeadingNumber(std::string_view text)
+{
+    std::size_t at = text.find_first_not_of(" \t\n\v\f\r");
+    if (at == std::string_view::npos)
+        return 0;
+    const bool negative = text[at] == '-';
+    if (text[at] == '-' || text[at] == '+')
+        ++at;
+    std::size_t length = 0;
+    const long long value = DigitsValue(text.substr(at), length, static_cast<long long>(INT_MAX) + 1);
+    if (negative)
+        return static_cast<int>(-value);
+    return static_cast<int>(std::min(value, static_cast<long long>(INT_MAX)));
+}
+
+} // namespace kelvory

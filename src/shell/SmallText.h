@@ -1,0 +1,28 @@
+// The lines and numbers of the small text files the game reads: level files,
+// best results, the shipped-levels list, the settings' values.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvory {
+
+// Lines end with LF or CR LF, as a file edited elsewhere may have them; the
+// CR before an LF (or at the very end) is no part of the line. A last line
+// without an ending still counts, and no line follows the final ending.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+// A number written as decimal digits alone (no blank, no sign) and at most
+// maxDigits of them: its value, or nothing. A value beyond int reads as the
+// largest int.
+std::optional<int> ParseDigits(std::string_view text, std::size_t maxDigits = std::string_view::npos);
+
+// The number a text begins with: white space before it skipped, a sign
+// allowed, anything after its digits ignored; 0 when the text begins with no
+// number. A value beyond int reads as the nearest int.
+int LeadingNumber(std::string_view text);
+
+} // namespace kelvory
