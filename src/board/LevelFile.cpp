@@ -183,10 +183,13 @@ bool WriteLevelFile(GameState& gs, const BoardWindow& board, const std::string& 
         ShowMessage(gs, problem);
         return false;
     }
-    if (!ReplaceFileSafely(path, bytes)) {
-        ShowMessage(gs, "The file " + name + " could not be written.");
+    // A file whose folder alone could not be flushed is saved: the user is
+    // told so, and the save counts.
+    const FileWrite written = ReplaceFileSafely(path, bytes);
+    if (written != FileWrite::Ok)
+        ShowMessage(gs, FileWriteMessage(name, written));
+    if (!FileInPlace(written))
         return false;
-    }
     if (!keepQandA) {
         gs.QandA = content.qanda;
         gs.QandACount = static_cast<std::int16_t>(content.qandaCount);

@@ -21,7 +21,8 @@ LevelFileContent CollectLevelFile(GameState& gs, const BoardWindow& window, cons
 // empty when nothing was loaded.
 void ReadLevelFile(GameState& gs, BoardWindow& board);
 // Writes board as the level file LevelNumber + extension of the level folder.
-// False when nothing was written (declined, refused text, write failure).
+// False when nothing was written (declined, refused text, write failure);
+// true also when only the folder could not be flushed (the file is saved).
 bool WriteLevelFile(GameState& gs, const BoardWindow& board, const std::string& extension,
                     const std::string& stateLine, bool keepQandA);
 int FindQandA(const GameState& gs, const std::string& text);

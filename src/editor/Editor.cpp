@@ -379,8 +379,10 @@ void Editor::OfferRecording()
     if (!Ask(gs_, RecordingQuestion, MessageIcon::Question))
         return;
     const std::string name = LevelFileNameFor(gs_.LevelNumber, ".rec");
-    if (!ReplaceFileSafely(LevelFolderPath(gs_) + name, RecordingFileBytes(gs_.LevelTitle, solution_)))
-        ShowMessage(gs_, "The file " + name + " could not be written.");
+    const FileWrite written =
+        ReplaceFileSafely(LevelFolderPath(gs_) + name, RecordingFileBytes(gs_.LevelTitle, solution_));
+    if (written != FileWrite::Ok)
+        ShowMessage(gs_, FileWriteMessage(name, written));
 }
 
 } // namespace kelvory

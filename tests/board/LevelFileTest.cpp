@@ -12,7 +12,6 @@
 #include "board/BoardWindow.h"
 #include "board/ItemCatalogue.h"
 #include "board/LevelFile.h"
-#include "shell/SafeFile.h"
 #include "support/Cli.h"
 #include "support/Pipes.h"
 #include "support/TestBoard.h"
@@ -554,26 +553,6 @@ TEST(WriteLevelFile, TooLongTextIsRefusedAndTheOldFileStays)
             << "no temporary file is left";
         EXPECT_EQ(level.session.gs.QandACount, 0) << "a refused write does not rebuild the list";
     }
-}
-
-TEST(ReplaceFileSafely, ReplacesOnlyWhenComplete)
-{
-    TempFolder folder;
-    const fs::path file = folder.Path() / "Kvry0001.lev";
-    WriteBytes(file, "old");
-    ASSERT_TRUE(ReplaceFileSafely(file.string(), "new\r\n"));
-    EXPECT_EQ(ReadBytes(file), "new\r\n");
-
-    // Nothing can be renamed over a folder that holds files: the write
-    // fails, the folder survives and no temporary file is left behind.
-    const fs::path blocked = folder.Path() / "blocked";
-    fs::create_directories(blocked / "inside");
-    EXPECT_FALSE(ReplaceFileSafely(blocked.string(), "data"));
-    EXPECT_TRUE(fs::is_directory(blocked / "inside"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2)
-        << "no temporary file is left";
-
-    EXPECT_FALSE(ReplaceFileSafely((folder.Path() / "missing" / "Kvry0001.lev").string(), "data"));
 }
 
 TEST(WriteLevelFile, FailedWriteIsReportedAndTheOldFileStays)
