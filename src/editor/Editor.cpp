@@ -263,11 +263,11 @@ bool Editor::Load()
         return false;
     gs_.LevelFileName = chosen;
     gs_.LevelNumber = static_cast<std::int16_t>(LevelNumberOfFileName(chosen));
-    ReadLevelFile(gs_, window_);
+    const LevelRead read = ReadLevelFile(gs_, window_);
     ApplyGridIfOn(gs_, window_);
     // A level read starts a fresh history; the old check's answer belongs
     // to another board.
-    if (!gs_.LevelStateLine.empty()) {
+    if (read.Loaded()) {
         history_.Clear();
         solution_.clear();
     }

@@ -30,10 +30,10 @@ void Game::RestoreGame()
     LoadSavedGame();
 }
 
-void Game::LoadSavedGame()
+LevelRead Game::LoadSavedGame()
 {
-    LoadLevelIntoWindow();
-    if (gs_.LevelStateLine.empty()) {
+    const LevelRead read = LoadLevelIntoWindow();
+    if (!read.Loaded()) {
         Beep(gs_);
         view_.ShowNotice("No saved game to restore");
     } else {
@@ -51,6 +51,7 @@ void Game::LoadSavedGame()
         view_.ShowNotice("Game restored");
     }
     CheckLevelStatus(true);
+    return read;
 }
 
 } // namespace kelvory
