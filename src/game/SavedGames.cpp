@@ -18,9 +18,9 @@ void Game::SaveGame()
         return;
     }
     if (WriteLevelFile(gs_, window_, ".sav", SavedStateLine(), true))
-        view_.ShowNotice("Game saved");
+        view_.ShowNotice(Notice::Saved);
     else
-        view_.ShowNotice("Game not saved");
+        view_.ShowNotice(Notice::NotSaved);
 }
 
 void Game::RestoreGame()
@@ -35,7 +35,7 @@ LevelRead Game::LoadSavedGame()
     const LevelRead read = LoadLevelIntoWindow();
     if (!read.Loaded()) {
         Beep(gs_);
-        view_.ShowNotice("No saved game to restore");
+        view_.ShowNotice(Notice::NothingToRestore);
     } else {
         StartLevel();
         ResetTurnState();
@@ -48,7 +48,7 @@ LevelRead Game::LoadSavedGame()
             moves = moves * 10 + (state[i] - '0');
         Moves = static_cast<std::int16_t>(moves > 32767 ? 32767 : moves);
         gs_.LevelTouched = true;
-        view_.ShowNotice("Game restored");
+        view_.ShowNotice(Notice::Restored);
     }
     CheckLevelStatus(true);
     return read;
