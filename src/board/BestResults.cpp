@@ -147,7 +147,7 @@ bool RecordBestResult(const std::string& path, const std::string& folder, int le
     if (at != table.end() && IsResultOf(at->second, title) && at->second.moves <= moves)
         return false;
     table[{folder, level}] = {moves, TitleField(title)};
-    return ReplaceFileSafely(path, BestResultsText(table));
+    return FileInPlace(ReplaceFileSafely(path, BestResultsText(table)));
 }
 
 } // namespace kelvory

@@ -12,7 +12,18 @@
 
 namespace kelvory {
 
-void ReadLevelFile(GameState& gs, BoardWindow& board)
+namespace {
+
+// A refusal the user is told about: the message is shown and kept.
+LevelRead Refused(GameState& gs, LevelReadFault fault, const std::string& problem)
+{
+    ShowMessage(gs, problem);
+    return {fault, problem};
+}
+
+} // namespace
+
+LevelRead ReadLevelFile(GameState& gs, BoardWindow& board)
 {
     gs.LoadedFileName = gs.LevelFileName;
     gs.LevelStateLine.clear();
@@ -20,7 +31,7 @@ void ReadLevelFile(GameState& gs, BoardWindow& board)
     const std::string path = LevelFolderPath(gs) + gs.LevelFileName;
     std::error_code error;
     if (!std::filesystem::exists(path, error))
-        return; // the caller reports a missing file
+        return {LevelReadFault::Missing, {}}; // the caller reports a missing file
 
     const std::string fileText = "The file " + gs.LevelFileName;
     std::string bytes;
@@ -28,14 +39,12 @@ void ReadLevelFile(GameState& gs, BoardWindow& board)
     case FileRead::Ok:
         break;
     case FileRead::Unreadable:
-        ShowMessage(gs, fileText + " could not be read.");
-        return;
+        return Refused(gs, LevelReadFault::Unreadable, fileText + " could not be read.");
     case FileRead::NotAFile:
-        ShowMessage(gs, fileText + " could not be read: it is not a regular file.");
-        return;
+        return Refused(gs, LevelReadFault::NotAFile, fileText + " could not be read: it is not a regular file.");
     case FileRead::TooLarge:
-        ShowMessage(gs, fileText + " could not be read: it is larger than 1 MiB, too large for a level file.");
-        return;
+        return Refused(gs, LevelReadFault::TooLarge,
+                       fileText + " could not be read: it is larger than 1 MiB, too large for a level file.");
     }
     // A damaged file is refused as a whole: the board and the level's fields
     // stay as they were. An empty code line is refused without a message,
@@ -46,11 +55,11 @@ void ReadLevelFile(GameState& gs, BoardWindow& board)
     case LevelFileFault::None:
         break;
     case LevelFileFault::NoBoard:
-        return;
+        return {LevelReadFault::NoBoard, {}};
     case LevelFileFault::Unreadable:
+        return Refused(gs, LevelReadFault::WrongVersion, fileText + " " + problem + ".");
     case LevelFileFault::Damaged:
-        ShowMessage(gs, fileText + " " + problem + ".");
-        return;
+        return Refused(gs, LevelReadFault::Damaged, fileText + " " + problem + ".");
     }
 
     gs.SkillLevel = static_cast<std::int16_t>(content.skill);
@@ -64,6 +73,7 @@ void ReadLevelFile(GameState& gs, BoardWindow& board)
         gs.QandA[static_cast<std::size_t>(i)] = content.qanda[static_cast<std::size_t>(i)];
     BuildBoard(gs, board, content.codeLine, content.flagLine, content.gateLine);
     gs.LevelModified = false;
+    return {};
 }
 
 void BuildBoard(GameState& gs, BoardWindow& board, const std::string& codeLine, const std::string& flagLine,
@@ -183,10 +193,13 @@ bool WriteLevelFile(GameState& gs, const BoardWindow& board, const std::string& 
         ShowMessage(gs, problem);
         return false;
     }
-    if (!ReplaceFileSafely(path, bytes)) {
-        ShowMessage(gs, "The file " + name + " could not be written.");
+    // A file whose folder alone could not be flushed is saved: the user is
+    // told so, and the save counts.
+    const FileWrite written = ReplaceFileSafely(path, bytes);
+    if (written != FileWrite::Ok)
+        ShowMessage(gs, FileWriteMessage(name, written));
+    if (!FileInPlace(written))
         return false;
-    }
     if (!keepQandA) {
         gs.QandA = content.qanda;
         gs.QandACount = static_cast<std::int16_t>(content.qandaCount);

@@ -17,11 +17,26 @@ class BoardWindow;
 LevelFileContent CollectLevelFile(GameState& gs, const BoardWindow& window, const std::string& stateLine,
                                   bool keepQandA);
 
-// Reads LevelFileName of the level folder onto board. LevelStateLine stays
-// empty when nothing was loaded.
-void ReadLevelFile(GameState& gs, BoardWindow& board);
+// Why a level file was not read. Missing and NoBoard (an empty code line)
+// are refused without a word; the others with a message naming the file.
+enum class LevelReadFault { None, Missing, Unreadable, NotAFile, TooLarge, WrongVersion, NoBoard, Damaged };
+
+// How a read of a level file ended.
+struct LevelRead {
+    LevelReadFault fault = LevelReadFault::None;
+    // The message the user was shown (in the game's own encoding); empty
+    // when the file was read or refused without a word.
+    std::string problem;
+    bool Loaded() const { return fault == LevelReadFault::None; }
+};
+
+// Reads LevelFileName of the level folder onto board. A refused file
+// leaves the board and the level's fields as they were, and LevelStateLine
+// empty.
+LevelRead ReadLevelFile(GameState& gs, BoardWindow& board);
 // Writes board as the level file LevelNumber + extension of the level folder.
-// False when nothing was written (declined, refused text, write failure).
+// False when nothing was written (declined, refused text, write failure);
+// true also when only the folder could not be flushed (the file is saved).
 bool WriteLevelFile(GameState& gs, const BoardWindow& board, const std::string& extension,
                     const std::string& stateLine, bool keepQandA);
 int FindQandA(const GameState& gs, const std::string& text);

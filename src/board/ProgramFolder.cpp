@@ -152,7 +152,7 @@ OfferReport OfferShippedLevels(const std::string& shippedFolder, const std::stri
     // The list is kept up to date with what did arrive, also when a later
     // file fails.
     auto finish = [&]() {
-        if (list != listBefore && !ReplaceFileSafely(listPath.string(), ShippedListText(list)) &&
+        if (list != listBefore && !FileInPlace(ReplaceFileSafely(listPath.string(), ShippedListText(list))) &&
             report.error.empty())
             report.error = "The file " + listPath.string() + " cannot be written.";
         return report;
@@ -197,7 +197,8 @@ OfferReport OfferShippedLevels(const std::string& shippedFolder, const std::stri
                 continue;
             // Written beside and renamed into place: a copy cut short never
             // stands as a level that would then count as the player's own.
-            if (!ReplaceFileSafely(copy.string(), bytes)) {
+            // A copy whose folder alone could not be flushed is there.
+            if (!FileInPlace(ReplaceFileSafely(copy.string(), bytes))) {
                 report.error = "The file " + copy.string() + " cannot be written.";
                 return finish();
             }

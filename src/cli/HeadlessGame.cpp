@@ -53,16 +53,11 @@ bool HeadlessGame::Load(const std::string& fileName, std::string& why)
         return false;
     }
     gs.LevelFileName = fileName;
-    if (std::filesystem::path(fileName).extension() == ".sav")
-        game.LoadSavedGame();
-    else
-        game.LoadLevelFile();
-    if (!gs.LevelStateLine.empty())
+    const LevelRead read =
+        std::filesystem::path(fileName).extension() == ".sav" ? game.LoadSavedGame() : game.LoadLevelFile();
+    if (read.Loaded())
         return true;
-    why = "cannot load " + fileName;
-    for (const PlatformEvent& e : platform.events)
-        if (e.kind == PlatformEvent::Kind::Message)
-            why = Cp1252ToUtf8(e.text);
+    why = read.problem.empty() ? "cannot load " + fileName : Cp1252ToUtf8(read.problem);
     return false;
 }
 

@@ -39,7 +39,12 @@ int RunPack(int argc, char** argv)
         std::cerr << "kelvory-cli: " << source << ": " << problem << "\n";
         return 1;
     }
-    if (!ReplaceFileSafely(target, bytes)) {
+    const FileWrite written = ReplaceFileSafely(target, bytes);
+    if (written == FileWrite::FolderNotFlushed) {
+        std::cerr << "kelvory-cli: " << target << ": written, but its folder could not be flushed to the disk\n";
+        return 1;
+    }
+    if (written != FileWrite::Ok) {
         std::cerr << "kelvory-cli: " << target << ": cannot be written\n";
         return 1;
     }

@@ -225,7 +225,15 @@ int RunPlay(int argc, char** argv)
     if (!options.saveTo.empty()) {
         std::string bytes;
         const LevelFileContent content = CollectLevelFile(gs, game.Window(), game.SavedStateLine(), true);
-        if (!SerializeLevelFile(content, bytes, problem) || !ReplaceFileSafely(options.saveTo, bytes)) {
+        FileWrite written = FileWrite::NotWritten; // when the position cannot be put into a file
+        if (SerializeLevelFile(content, bytes, problem))
+            written = ReplaceFileSafely(options.saveTo, bytes);
+        if (written == FileWrite::FolderNotFlushed) {
+            std::cerr << "kelvory-cli play: wrote " << options.saveTo
+                      << ", but its folder could not be flushed to the disk\n";
+            return 1;
+        }
+        if (written != FileWrite::Ok) {
             std::cerr << "kelvory-cli play: cannot write " << options.saveTo
                       << (problem.empty() ? "" : ": " + problem) << "\n";
             return 1;

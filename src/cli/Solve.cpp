@@ -107,10 +107,14 @@ int RunSolve(int argc, char** argv)
     std::cout << "{" << SolveFields(outcome) << "}\n";
     // The game's own recording of the solution, as if the player had won
     // with these keys: playback and verify read it like any other.
-    if (outcome.result == SolveResult::Solved && !recordTo.empty() &&
-        !ReplaceFileSafely(recordTo, RecordingFileBytes(headless.gs.LevelTitle, outcome.keys))) {
-        std::cerr << "kelvory-cli solve: cannot write " << recordTo << "\n";
-        return 1;
+    if (outcome.result == SolveResult::Solved && !recordTo.empty()) {
+        const FileWrite written = ReplaceFileSafely(recordTo, RecordingFileBytes(headless.gs.LevelTitle, outcome.keys));
+        if (written != FileWrite::Ok) {
+            std::cerr << "kelvory-cli solve: " << recordTo
+                      << (FileInPlace(written) ? ": written, but its folder could not be flushed to the disk\n"
+                                               : ": cannot be written\n");
+            return 1;
+        }
     }
     switch (outcome.result) {
     case SolveResult::Solved: return 0;

@@ -263,11 +263,11 @@ bool Editor::Load()
         return false;
     gs_.LevelFileName = chosen;
     gs_.LevelNumber = static_cast<std::int16_t>(LevelNumberOfFileName(chosen));
-    ReadLevelFile(gs_, window_);
+    const LevelRead read = ReadLevelFile(gs_, window_);
     ApplyGridIfOn(gs_, window_);
     // A level read starts a fresh history; the old check's answer belongs
     // to another board.
-    if (!gs_.LevelStateLine.empty()) {
+    if (read.Loaded()) {
         history_.Clear();
         solution_.clear();
     }
@@ -379,8 +379,10 @@ void Editor::OfferRecording()
     if (!Ask(gs_, RecordingQuestion, MessageIcon::Question))
         return;
     const std::string name = LevelFileNameFor(gs_.LevelNumber, ".rec");
-    if (!ReplaceFileSafely(LevelFolderPath(gs_) + name, RecordingFileBytes(gs_.LevelTitle, solution_)))
-        ShowMessage(gs_, "The file " + name + " could not be written.");
+    const FileWrite written =
+        ReplaceFileSafely(LevelFolderPath(gs_) + name, RecordingFileBytes(gs_.LevelTitle, solution_));
+    if (written != FileWrite::Ok)
+        ShowMessage(gs_, FileWriteMessage(name, written));
 }
 
 } // namespace kelvory

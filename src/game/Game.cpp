@@ -116,14 +116,14 @@ void Game::KeyPress(int charCode)
     }
 }
 
-void Game::LoadLevelIntoWindow()
+LevelRead Game::LoadLevelIntoWindow()
 {
     const std::int16_t oldNumber = gs_.LevelNumber;
     gs_.LevelNumber = static_cast<std::int16_t>(LevelNumberOfFileName(gs_.LevelFileName));
     view_.ShowPlayerPicture(false);
-    ReadLevelFile(gs_, window_);
+    LevelRead read = ReadLevelFile(gs_, window_);
     view_.ShowPlayerPicture(true);
-    if (!gs_.LevelStateLine.empty()) {
+    if (read.Loaded()) {
         view_.SetCaption("Level #" + std::to_string(gs_.LevelNumber) + " by " + gs_.LevelAuthor + ":  " +
                          gs_.LevelTitle);
         ResetTurnState();
@@ -131,6 +131,7 @@ void Game::LoadLevelIntoWindow()
     } else {
         gs_.LevelNumber = oldNumber;
     }
+    return read;
 }
 
 void Game::StartLevel()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/BoardWindow.h"
+#include "board/LevelFile.h"
 #include "board/LevelFileFormat.h"
 #include "game/GameView.h"
 #include "shell/GameState.h"
@@ -86,7 +87,7 @@ public:
     Neighbours ScanNeighbours(int row, int column, const std::string& codes) const;
 
     // The window's level handling.
-    void LoadLevelIntoWindow();
+    LevelRead LoadLevelIntoWindow();
     void StartLevel();
     void ShowCounters();
     void FaceDirection(const std::string& letter);
@@ -98,9 +99,9 @@ public:
     void ShowAllLevelsDone();
     int LoadLevelNumber(int n);
     // Loads the level named LevelFileName as a level is loaded by number:
-    // read, level start, the check, the guide of level 1. False when the
-    // file could not be read.
-    bool LoadLevelFile();
+    // read, level start, the check, the guide of level 1. Gives how the read
+    // ended; nothing more happens when it failed.
+    LevelRead LoadLevelFile();
     void NextLevel();
     void PreviousLevel();
     void RestartLevel();
@@ -126,8 +127,9 @@ public:
     std::string SavedStateLine() const;
     void SaveGame();
     void RestoreGame();
-    // Loads the saved game named LevelFileName as the restore command does.
-    void LoadSavedGame();
+    // Loads the saved game named LevelFileName as the restore command does,
+    // and gives how the read ended.
+    LevelRead LoadSavedGame();
 
     // Undo.
     void RecordCellChange(int row, int column, int index);
@@ -232,7 +234,7 @@ private:
     std::vector<std::uint32_t> leanStamps_ = std::vector<std::uint32_t>(BoardCells + 1, 0);
     std::uint32_t leanTurn_ = 0;
     std::string StateSnapshot() const;
-    bool LoadFileAndStart();
+    LevelRead LoadFileAndStart();
     void StartMemoryLevel();
     void PlaySolution();
     std::optional<LevelFileContent> memoryLevel_;

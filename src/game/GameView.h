@@ -8,6 +8,9 @@
 
 namespace kelvory {
 
+// What a short notice beside the board tells: how a save or a restore went.
+enum class Notice { Saved, NotSaved, NothingToRestore, Restored };
+
 class GameView {
 public:
     virtual ~GameView() = default;
@@ -37,8 +40,9 @@ public:
     virtual void CloseWindow() {}
     // The player's options (sound, falling speed, board size).
     virtual void ShowOptions() {}
-    // A short notice beside the board that goes by itself ("Game saved").
-    virtual void ShowNotice(const std::string& /*text*/) {}
+    // A short notice beside the board that goes by itself; the window words
+    // it ("Game saved").
+    virtual void ShowNotice(Notice /*notice*/) {}
     // The best result of the level now in the window; completed is false
     // when the player has not finished it yet.
     virtual void ShowBestResult(bool /*completed*/, int /*moves*/) {}

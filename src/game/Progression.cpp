@@ -148,15 +148,15 @@ void Game::ShowAllLevelsDone()
     LevelState = LevelStatus::AllLevelsDone;
 }
 
-bool Game::LoadFileAndStart()
+LevelRead Game::LoadFileAndStart()
 {
-    LoadLevelIntoWindow();
-    if (gs_.LevelStateLine.empty())
-        return false;
+    LevelRead read = LoadLevelIntoWindow();
+    if (!read.Loaded())
+        return read;
     StartLevel();
     CheckLevelStatus(true);
     gs_.LevelTouched = false;
-    return true;
+    return read;
 }
 
 int Game::LoadLevelNumber(int n)
@@ -167,20 +167,19 @@ int Game::LoadLevelNumber(int n)
         Beep(gs_);
         return 0;
     }
-    if (!LoadLevelFile()) {
+    if (!LoadLevelFile().Loaded()) {
         Beep(gs_);
         return 0;
     }
     return 1;
 }
 
-bool Game::LoadLevelFile()
+LevelRead Game::LoadLevelFile()
 {
-    if (!LoadFileAndStart())
-        return false;
-    if (gs_.LevelNumber == 1)
+    LevelRead read = LoadFileAndStart();
+    if (read.Loaded() && gs_.LevelNumber == 1)
         ShowFirstLevelGuide();
-    return true;
+    return read;
 }
 
 void Game::AdvanceIfComplete()
@@ -193,15 +192,16 @@ void Game::NextLevel()
 {
     const LevelStatus oldState = LevelState;
     gs_.LevelStateLine.clear();
-    bool resumed = false;
+    bool loaded = false;
     const int last = LeadingNumber(gs_.LastCompleted);
-    if (ResumePending && last > 0) {
-        LoadLevelNumber(last);
-        resumed = !gs_.LevelStateLine.empty();
+    if (ResumePending && last > 0)
+        loaded = LoadLevelNumber(last) == 1;
+    if (!loaded) {
+        loaded = LoadLevelNumber(gs_.LevelNumber + 1) == 1;
+        if (!loaded)
+            ShowAllLevelsDone();
     }
-    if (!resumed && LoadLevelNumber(gs_.LevelNumber + 1) == 0)
-        ShowAllLevelsDone();
-    if (oldState < LevelStatus::Completed && gs_.LevelStateLine.empty())
+    if (oldState < LevelStatus::Completed && !loaded)
         LevelState = oldState;
     ResumePending = false;
     AdvanceIfComplete();

@@ -98,8 +98,10 @@ void Game::WriteRecording()
 {
     const std::string name = LevelFileNameFor(gs_.LevelNumber, ".rec");
     // The earlier recording of the level is replaced, never lost half-way.
-    if (!ReplaceFileSafely(LevelFolderPath(gs_) + name, RecordingFileBytes(gs_.LevelTitle, gs_.KeystrokeBuffer)))
-        ShowMessage(gs_, "The file " + name + " could not be written.");
+    const FileWrite written =
+        ReplaceFileSafely(LevelFolderPath(gs_) + name, RecordingFileBytes(gs_.LevelTitle, gs_.KeystrokeBuffer));
+    if (written != FileWrite::Ok)
+        ShowMessage(gs_, FileWriteMessage(name, written));
 }
 
 std::string Game::ReadRecording()

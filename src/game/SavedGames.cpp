@@ -21,9 +21,9 @@ void Game::SaveGame()
         return;
     }
     if (WriteLevelFile(gs_, window_, ".sav", SavedStateLine(), true))
-        view_.ShowNotice("Game saved");
+        view_.ShowNotice(Notice::Saved);
     else
-        view_.ShowNotice("Game not saved");
+        view_.ShowNotice(Notice::NotSaved);
 }
 
 void Game::RestoreGame()
@@ -33,12 +33,12 @@ void Game::RestoreGame()
     LoadSavedGame();
 }
 
-void Game::LoadSavedGame()
+LevelRead Game::LoadSavedGame()
 {
-    LoadLevelIntoWindow();
-    if (gs_.LevelStateLine.empty()) {
+    const LevelRead read = LoadLevelIntoWindow();
+    if (!read.Loaded()) {
         Beep(gs_);
-        view_.ShowNotice("No saved game to restore");
+        view_.ShowNotice(Notice::NothingToRestore);
     } else {
         StartLevel();
         ResetTurnState();
@@ -48,9 +48,10 @@ void Game::LoadSavedGame()
         // The reader lets only digits through after the first two characters.
         Moves = static_cast<std::int16_t>(std::min(ParseDigits(state.substr(2)).value_or(0), 32767));
         gs_.LevelTouched = true;
-        view_.ShowNotice("Game restored");
+        view_.ShowNotice(Notice::Restored);
     }
     CheckLevelStatus(true);
+    return read;
 }
 
 } // namespace kelvory

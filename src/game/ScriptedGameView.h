@@ -36,7 +36,7 @@ public:
     bool closed = false;
     int helpShown = 0;
     int optionsShown = 0;
-    std::vector<std::string> notices;
+    std::vector<Notice> notices;
     // The last best result shown: -1 before any.
     int bestShown = -1;
     bool bestCompleted = false;
@@ -57,7 +57,7 @@ public:
     void ShowHelp() override { ++helpShown; }
     void CloseWindow() override { closed = true; }
     void ShowOptions() override { ++optionsShown; }
-    void ShowNotice(const std::string& text) override { notices.push_back(text); }
+    void ShowNotice(Notice notice) override { notices.push_back(notice); }
     void ShowBestResult(bool completed, int moves) override
     {
         bestCompleted = completed;

@@ -157,12 +157,17 @@ bool ReadFileBytes(const std::string& path, std::string& bytes)
     return ReadRegularFile(path, bytes) == FileRead::Ok;
 }
 
-bool ReplaceFileSafely(const std::string& path, const std::string& bytes)
+bool FileInPlace(FileWrite result)
+{
+    return result == FileWrite::Ok || result == FileWrite::FolderNotFlushed;
+}
+
+FileWrite ReplaceFileSafely(const std::string& path, const std::string& bytes)
 {
     const std::filesystem::path target(path);
     const std::string name = target.filename().string();
     if (name.empty() || name == "." || name == "..")
-        return false;
+        return FileWrite::NotAFile;
     const std::string folderPath = target.has_parent_path() ? target.parent_path().string() : ".";
 
     // A file the user may not write was protected on purpose, and one that
@@ -172,20 +177,21 @@ bool ReplaceFileSafely(const std::string& path, const std::string& bytes)
     bool replacing = false;
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0) {
-        if (!S_ISREG(status.st_mode) || (status.st_mode & 0222) == 0 ||
-            ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-            return false;
+        if (!S_ISREG(status.st_mode))
+            return FileWrite::NotAFile;
+        if ((status.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+            return FileWrite::NotPermitted;
         mode = status.st_mode & 07777;
         replacing = true;
     } else if (errno != ENOENT) {
-        return false;
+        return errno == EACCES ? FileWrite::NotPermitted : FileWrite::NoTemporary;
     }
 
     // The folder is held open: the temporary file, the rename and the flush
     // all happen in this one folder even if its path changes meanwhile.
     Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Get() < 0)
-        return false;
+        return FileWrite::NoTemporary;
     std::string temporary;
     int fd = -1;
     // O_EXCL never opens what is there, a planted link included.
@@ -194,25 +200,42 @@ bool ReplaceFileSafely(const std::string& path, const std::string& bytes)
         fd = ::openat(folder.Get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                       replacing ? 0600 : mode);
         if (fd < 0 && errno != EEXIST)
-            return false;
+            return FileWrite::NoTemporary;
     }
     if (fd < 0)
-        return false;
+        return FileWrite::NoTemporary;
     Descriptor file(fd);
     // fchmod does not apply the umask: the old mode comes back exactly.
     bool ok = (!replacing || ::fchmod(fd, mode) == 0) && WriteAll(fd, bytes);
     // The data must be on the disk before the rename makes it the file.
     ok = ok && ::fsync(fd) == 0;
     ok = file.Close() && ok;
-    ok = ok && ::renameat(folder.Get(), temporary.c_str(), folder.Get(), name.c_str()) == 0;
-    if (!ok) {
+    FileWrite result = ok ? FileWrite::Ok : FileWrite::NotWritten;
+    if (ok && ::renameat(folder.Get(), temporary.c_str(), folder.Get(), name.c_str()) != 0)
+        result = FileWrite::NotRenamed;
+    if (result != FileWrite::Ok) {
         ::unlinkat(folder.Get(), temporary.c_str(), 0);
-        return false;
+        return result;
     }
     // The rename lives in the folder: until the folder is flushed a power
     // cut can take the new name away. Some file systems cannot flush a
     // folder at all (EINVAL); there the rename is as safe as it gets.
-    return ::fsync(folder.Get()) == 0 || errno == EINVAL;
+    if (::fsync(folder.Get()) != 0 && errno != EINVAL)
+        return FileWrite::FolderNotFlushed;
+    return FileWrite::Ok;
+}
+
+std::string FileWriteMessage(const std::string& name, FileWrite result)
+{
+    switch (result) {
+    case FileWrite::Ok:
+        return {};
+    case FileWrite::FolderNotFlushed:
+        return "The file " + name +
+               " was saved, but its folder could not be flushed to the disk: a power cut may still lose it.";
+    default:
+        return "The file " + name + " could not be written.";
+    }
 }
 
 } // namespace kelvory

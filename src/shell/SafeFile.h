@@ -31,13 +31,41 @@ FileRead ReadStreamBytes(std::istream& in, std::string& bytes, std::uintmax_t li
 // not a regular file or is too large.
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 
+// How a safe write ended. Only Ok and FolderNotFlushed leave the new file in
+// place; every other outcome leaves the old file untouched and no temporary
+// file behind.
+enum class FileWrite {
+    Ok,
+    // The new file is in place, but the folder could not be flushed after
+    // the rename: a power cut may still take the new name away.
+    FolderNotFlushed,
+    // A folder, pipe or device stands under the name, or the name is no
+    // file's name at all: it is never replaced.
+    NotAFile,
+    // A file the user may not write, or one that no one may write.
+    NotPermitted,
+    // No temporary file could be made beside it (no such folder, no right
+    // to write there).
+    NoTemporary,
+    // Writing or flushing the temporary file failed (a full disk, say).
+    NotWritten,
+    // The temporary file could not be renamed over the old one.
+    NotRenamed,
+};
+
+// True when the new file is in place, whether or not its folder was flushed.
+bool FileInPlace(FileWrite result);
+
 // Writes bytes to path so that a failure half-way never destroys the file
 // that was there: a temporary file of a name no one else uses, created
 // beside it (never through a link), flushed, renamed over it, and then the
 // folder flushed so that the new name survives a power cut. The file keeps
-// its permissions. False, with the old file untouched and no temporary file
-// left, when it cannot be written, or is not a regular file, or is one the
-// user may not write.
-bool ReplaceFileSafely(const std::string& path, const std::string& bytes);
+// its permissions.
+FileWrite ReplaceFileSafely(const std::string& path, const std::string& bytes);
+
+// What the game tells the user about a write of the file named name: empty
+// when it went well, the truth about the folder when only its flush failed,
+// "could not be written" otherwise.
+std::string FileWriteMessage(const std::string& name, FileWrite result);
 
 } // namespace kelvory

@@ -93,6 +93,18 @@ const std::pair<char, const char*> LegendEntries[] = {
     {'K', "Playback"},    {'H', "Show me"}, {'O', "Options"},  {'?', "Help"},    {'Q', "Quit"},
 };
 
+// The words the window gives each notice.
+const char* NoticeText(Notice notice)
+{
+    switch (notice) {
+    case Notice::Saved: return "Game saved";
+    case Notice::NotSaved: return "Game not saved";
+    case Notice::NothingToRestore: return "No saved game to restore";
+    case Notice::Restored: return "Game restored";
+    }
+    return "";
+}
+
 } // namespace
 
 GameWindowLayout LayOutGameWindow(const QSize& area, const QSize& panelMinimum)
@@ -694,13 +706,13 @@ void frmGame::ShowOptions()
     txtInput->setFocus();
 }
 
-void frmGame::ShowNotice(const std::string& text)
+void frmGame::ShowNotice(Notice notice)
 {
     // A notice of what went wrong stays red; the others are quiet green.
-    const bool failed = text != "Game saved" && text != "Game restored";
+    const bool failed = notice != Notice::Saved && notice != Notice::Restored;
     lblNotice->setStyleSheet(failed ? "color: white; background: rgb(170,30,30); padding: 3px 6px; font-weight: bold;"
                                     : "color: white; background: rgb(20,120,50); padding: 3px 6px; font-weight: bold;");
-    lblNotice->setText(ShownText(text));
+    lblNotice->setText(ShownText(NoticeText(notice)));
     static_cast<QGraphicsOpacityEffect*>(lblNotice->graphicsEffect())->setOpacity(1.0);
     lblNotice->show();
     noticeStep_ = 0;

@@ -100,7 +100,7 @@ public:
     void ShowRecordingMarks(bool recording, bool playback) override;
     void CloseWindow() override;
     void ShowOptions() override;
-    void ShowNotice(const std::string& text) override;
+    void ShowNotice(Notice notice) override;
     void ShowBestResult(bool completed, int moves) override;
 
     // BoxAnchor: boxes open beside the board.

@@ -12,7 +12,6 @@
 #include "board/BoardWindow.h"
 #include "board/ItemCatalogue.h"
 #include "board/LevelFile.h"
-#include "shell/SafeFile.h"
 #include "support/Cli.h"
 #include "support/Pipes.h"
 #include "support/TestBoard.h"
@@ -169,10 +168,10 @@ void PaintRichLevel(TestSession& session)
     session.gs.LevelNumber = 3;
 }
 
-void ReadLevel(TestSession& session, const std::string& name)
+LevelRead ReadLevel(TestSession& session, const std::string& name)
 {
     session.gs.LevelFileName = name;
-    ReadLevelFile(session.gs, session.window);
+    return ReadLevelFile(session.gs, session.window);
 }
 
 // ---------------------------------------------------------------- scrambling
@@ -556,26 +555,6 @@ TEST(WriteLevelFile, TooLongTextIsRefusedAndTheOldFileStays)
     }
 }
 
-TEST(ReplaceFileSafely, ReplacesOnlyWhenComplete)
-{
-    TempFolder folder;
-    const fs::path file = folder.Path() / "Kvry0001.lev";
-    WriteBytes(file, "old");
-    ASSERT_TRUE(ReplaceFileSafely(file.string(), "new\r\n"));
-    EXPECT_EQ(ReadBytes(file), "new\r\n");
-
-    // Nothing can be renamed over a folder that holds files: the write
-    // fails, the folder survives and no temporary file is left behind.
-    const fs::path blocked = folder.Path() / "blocked";
-    fs::create_directories(blocked / "inside");
-    EXPECT_FALSE(ReplaceFileSafely(blocked.string(), "data"));
-    EXPECT_TRUE(fs::is_directory(blocked / "inside"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2)
-        << "no temporary file is left";
-
-    EXPECT_FALSE(ReplaceFileSafely((folder.Path() / "missing" / "Kvry0001.lev").string(), "data"));
-}
-
 TEST(WriteLevelFile, FailedWriteIsReportedAndTheOldFileStays)
 {
     // What stands where the saved game goes.
@@ -628,11 +607,26 @@ protected:
     }
 
     // Reads the bytes as Kvry0003.lev into the reader.
-    void Read(const std::string& bytes)
+    LevelRead Read(const std::string& bytes)
     {
         WriteBytes(level.File("Kvry0003.lev"), bytes);
         reader.platform.events.clear();
-        ReadLevel(reader, "Kvry0003.lev");
+        return ReadLevel(reader, "Kvry0003.lev");
+    }
+
+    // The read gives the fault, and as its problem the one message shown,
+    // or none when nothing was said.
+    void ExpectRefusedAs(const LevelRead& read, LevelReadFault fault)
+    {
+        EXPECT_FALSE(read.Loaded());
+        EXPECT_EQ(read.fault, fault);
+        const auto messages = Messages(reader);
+        if (read.problem.empty()) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(read.problem, messages[0].text);
+        }
     }
 
     void ExpectUntouched()
@@ -656,7 +650,9 @@ TEST_F(ReadLevelFileTest, LineFeedsAloneAreAccepted)
     for (const std::string& line : good)
         bytes += line + "\n";
     bytes.pop_back(); // and the last line needs no ending
-    Read(bytes);
+    const LevelRead read = Read(bytes);
+    EXPECT_TRUE(read.Loaded());
+    EXPECT_EQ(read.problem, "");
     EXPECT_EQ(reader.gs.LevelStateLine, "ne");
     EXPECT_EQ(Picture(reader), Rows(RichBoard));
     EXPECT_EQ(reader.window.At(2, 19).ToolTipText, "Mind the gap");
@@ -666,7 +662,7 @@ TEST_F(ReadLevelFileTest, WrongMagicIsRefusedByName)
 {
     auto lines = good;
     lines[0] = ScrambleLine("QMXLW:0Title", true);
-    Read(JoinCrLf(lines));
+    ExpectRefusedAs(Read(JoinCrLf(lines)), LevelReadFault::WrongVersion);
     const auto messages = Messages(reader);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text,
@@ -677,16 +673,17 @@ TEST_F(ReadLevelFileTest, WrongMagicIsRefusedByName)
 
 TEST_F(ReadLevelFileTest, MissingFileAndEmptyCodeLineAreRefusedSilently)
 {
-    reader.gs.LevelFileName = "Kvry0099.lev";
-    ReadLevelFile(reader.gs, reader.window);
-    EXPECT_TRUE(Messages(reader).empty());
+    const LevelRead missing = ReadLevel(reader, "Kvry0099.lev");
+    ExpectRefusedAs(missing, LevelReadFault::Missing);
+    EXPECT_EQ(missing.problem, "");
     EXPECT_EQ(reader.gs.LoadedFileName, "Kvry0099.lev");
     ExpectUntouched();
 
     auto lines = good;
     lines[3].clear();
-    Read(JoinCrLf(lines));
-    EXPECT_TRUE(Messages(reader).empty());
+    const LevelRead noBoard = Read(JoinCrLf(lines));
+    ExpectRefusedAs(noBoard, LevelReadFault::NoBoard);
+    EXPECT_EQ(noBoard.problem, "");
     ExpectUntouched();
 }
 
@@ -694,7 +691,7 @@ TEST_F(ReadLevelFileTest, CodeLineOfWrongLengthNamesTheCount)
 {
     auto lines = good;
     lines[3].resize(120);
-    Read(JoinCrLf(lines));
+    ExpectRefusedAs(Read(JoinCrLf(lines)), LevelReadFault::Damaged);
     const auto messages = Messages(reader);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "The file Kvry0003.lev is damaged: its code line holds 120 cells instead of 300.");
@@ -750,7 +747,7 @@ TEST_F(ReadLevelFileTest, DamagedFilesAreRefused)
         SCOPED_TRACE(c.what);
         Lines lines = good;
         c.damage(lines);
-        Read(JoinCrLf(lines));
+        ExpectRefusedAs(Read(JoinCrLf(lines)), LevelReadFault::Damaged);
         const auto messages = Messages(reader);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, std::string("The file Kvry0003.lev is damaged: ") + c.fault + ".");
@@ -761,7 +758,7 @@ TEST_F(ReadLevelFileTest, DamagedFilesAreRefused)
 TEST_F(ReadLevelFileTest, OversizedFilesAndPipesAreRefusedWithTheReason)
 {
     // A level file followed by a megabyte of anything is no level file.
-    Read(JoinCrLf(good) + std::string(1u << 20, 'x'));
+    ExpectRefusedAs(Read(JoinCrLf(good) + std::string(1u << 20, 'x')), LevelReadFault::TooLarge);
     auto messages = Messages(reader);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text,
@@ -772,7 +769,9 @@ TEST_F(ReadLevelFileTest, OversizedFilesAndPipesAreRefusedWithTheReason)
     fs::remove(pipe);
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     reader.platform.events.clear();
-    EXPECT_TRUE(test::ReturnsWithoutWaiting(pipe, [&] { ReadLevel(reader, "Kvry0003.lev"); }));
+    LevelRead read;
+    EXPECT_TRUE(test::ReturnsWithoutWaiting(pipe, [&] { read = ReadLevel(reader, "Kvry0003.lev"); }));
+    ExpectRefusedAs(read, LevelReadFault::NotAFile);
     messages = Messages(reader);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "The file Kvry0003.lev could not be read: it is not a regular file.");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -156,6 +157,9 @@ TEST(CliPlay, UsageErrorsAndUnreadableFiles)
 {
     PlayFolder level;
     const fs::path file = level.Write(5, WinInFourKeys);
+    // A file the reader refuses: the reason is the reader's own message.
+    const fs::path damaged = level.folder.Path() / "Levels" / "Kvry0006.sav";
+    std::ofstream(damaged, std::ios::binary) << "not a level file\r\n";
     const struct {
         std::string arguments;
         int status;
@@ -165,7 +169,9 @@ TEST(CliPlay, UsageErrorsAndUnreadableFiles)
         {"play", 2, "no FILE"},
         {"play " + Quoted(file) + " --bogus", 2, "unknown option"},
         {"play " + Quoted(file) + " --setting novalue", 2, "KEY=VALUE"},
-        {"play " + Quoted(level.folder.Path() / "Levels" / "Kvry0099.lev"), 1, "Kvry0099.lev"},
+        {"play " + Quoted(level.folder.Path() / "Levels" / "Kvry0099.lev"), 1, "cannot load Kvry0099.lev\n"},
+        {"play " + Quoted(damaged), 1,
+         "kelvory-cli play: The file Kvry0006.sav is not readable by this version of the game level loader.\n"},
     };
     for (const auto& c : cases) {
         const CliResult result = RunCli(c.arguments, level.folder);

@@ -89,7 +89,7 @@ TEST(CliSolve, WritesTheSolutionAsARecordingThatVerifyPlaysBack)
     const CliResult unwritable =
         RunCli("solve " + Quoted(file) + " --rec " + Quoted(level.folder.Path() / "missing" / "x.rec"), level.folder);
     EXPECT_EQ(unwritable.status, 1);
-    EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos) << unwritable.err;
+    EXPECT_NE(unwritable.err.find("cannot be written"), std::string::npos) << unwritable.err;
 }
 
 TEST(CliSolve, StartsFromASavedGame)

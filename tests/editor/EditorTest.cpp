@@ -100,7 +100,7 @@ TEST_F(EditorTest, AGameBesideTheEditorKeepsToItsOwnBoard)
     ScriptedGameView gameView(gs, &platform);
     Game game(gs, gameView);
     gs.LevelFileName = "Kvry0001.lev";
-    ASSERT_TRUE(game.LoadLevelFile());
+    ASSERT_TRUE(game.LoadLevelFile().Loaded());
     EXPECT_EQ(Picture(), editorBoard) << "loading fills the game's board only";
     EXPECT_EQ(game.Window().At(14, 1).Tag, CodeTechnician);
 

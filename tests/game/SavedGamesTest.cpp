@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
+
 #include "game/Boards.h"
 #include "game/LevelFolderSession.h"
+#include "support/Flushes.h"
 
 namespace kelvory::test {
 namespace {
 
 using Events = std::vector<std::string>;
+using Notices = std::vector<Notice>;
 
 const std::string Walls(20, 'b');
 const std::string Question = "Magic word?//Open Sesame";
@@ -35,6 +40,7 @@ TEST(SavedGames, RestoringBringsBackTheSavedPositionWithAnEmptyRing)
 
     s.Letter('s');
     EXPECT_EQ(s.Events(), Events{"sound Save.wav"});
+    EXPECT_EQ(s.view.notices, Notices{Notice::Saved});
     ASSERT_TRUE(s.Exists("Kvry0005.sav"));
 
     s.Press({Right, Right, X});
@@ -43,6 +49,7 @@ TEST(SavedGames, RestoringBringsBackTheSavedPositionWithAnEmptyRing)
     s.platform().events.clear();
     s.Letter('e');
     EXPECT_EQ(s.EventsWithoutSteps(), Events{});
+    EXPECT_EQ(s.view.notices, (Notices{Notice::Saved, Notice::Restored}));
     EXPECT_EQ(s.Board(), saved);
     EXPECT_TRUE(s.gs().Carrying);
     EXPECT_EQ(s.gs().Facing, "w");
@@ -93,7 +100,45 @@ TEST(SavedGames, NothingIsSavedUnlessTheLevelIsInPlay)
     s.platform().events.clear();
     s.Letter('s');
     EXPECT_EQ(s.Events(), Events{"beep"});
+    EXPECT_EQ(s.view.notices, Notices{}) << "a refused command says nothing of saving";
     EXPECT_FALSE(s.Exists("Kvry0007.sav"));
+}
+
+// How a save went is told by its notice; a save whose folder alone could not
+// be flushed is in place, and the message says so rather than that nothing
+// was written.
+TEST(SavedGames, EachSaveIsToldAsItWent)
+{
+    const struct {
+        const char* what;
+        bool folderInTheWay;
+        int folderFlushError;
+        Events events;
+        Notice notice;
+    } cases[] = {
+        {"saved", false, 0, {"sound Save.wav"}, Notice::Saved},
+        {"saved, the folder not flushed", false, EIO,
+         {"message Kelvory: The file Kvry0005.sav was saved, but its folder could not be flushed to the disk: a "
+          "power cut may still lose it.",
+          "sound Save.wav"},
+         Notice::Saved},
+        {"a folder in the way", true, 0, {"message Kelvory: The file Kvry0005.sav could not be written."},
+         Notice::NotSaved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveSession s;
+        if (c.folderInTheWay)
+            std::filesystem::create_directories(s.File("Kvry0005.sav") / "inside");
+        {
+            FlushWatch watch;
+            watch.fault = [&c](bool folder) { return folder ? c.folderFlushError : 0; };
+            s.Letter('s');
+        }
+        EXPECT_EQ(s.Events(), c.events);
+        EXPECT_EQ(s.view.notices, Notices{c.notice});
+        EXPECT_EQ(std::filesystem::is_regular_file(s.File("Kvry0005.sav")), c.notice == Notice::Saved);
+    }
 }
 
 TEST(SavedGames, RestoringWithoutASavedGameBeepsAndKeepsEverything)
@@ -105,6 +150,7 @@ TEST(SavedGames, RestoringWithoutASavedGameBeepsAndKeepsEverything)
     s.platform().events.clear();
     s.Letter('e');
     EXPECT_EQ(s.Events(), Events{"beep"});
+    EXPECT_EQ(s.view.notices, Notices{Notice::NothingToRestore});
     EXPECT_EQ(s.Board(), board);
     EXPECT_EQ(s.game.Moves, 2);
     EXPECT_TRUE(s.gs().Carrying);
@@ -127,6 +173,7 @@ TEST(SavedGames, ADamagedSavedGameIsReportedAndBeeps)
     ASSERT_EQ(events.size(), 2u);
     EXPECT_NE(events[0].find("Kvry0005.sav"), std::string::npos) << events[0];
     EXPECT_EQ(events[1], "beep");
+    EXPECT_EQ(s.view.notices, Notices{Notice::NothingToRestore});
     EXPECT_EQ(s.Board(), board);
 }
 

@@ -1,5 +1,5 @@
-// The safe write under attack and concurrency, and the readers on files that
-// are not regular files.
+// The safe write: how it ends, under attack and under concurrency; and the
+// readers on files that are not regular files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -22,34 +21,9 @@
 #include "shell/SafeFile.h"
 #include "game/RecordingFile.h"
 #include "support/Cli.h"
+#include "support/Flushes.h"
 #include "support/Pipes.h"
 #include "support/TestBoard.h"
-
-namespace {
-
-// Every fsync of the test program is seen here first: the order of the
-// flushes is what keeps a save across a power cut, and nothing else shows it.
-struct Flush {
-    bool folder = false;
-    ino_t inode = 0;
-    std::string targetBytes; // what the target held at that moment
-};
-std::vector<Flush>* flushes = nullptr;
-std::string flushTarget;
-
-} // namespace
-
-extern "C" int fsync(int fd)
-{
-    using Fsync = int (*)(int);
-    static const auto real = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
-    if (flushes) {
-        struct stat status {};
-        fstat(fd, &status);
-        flushes->push_back({S_ISDIR(status.st_mode), status.st_ino, kelvory::test::ReadBytes(flushTarget)});
-    }
-    return real(fd);
-}
 
 namespace kelvory {
 namespace {
@@ -79,6 +53,81 @@ mode_t Mode(const fs::path& path)
     return status.st_mode & 07777;
 }
 
+// Each way a write can end, with what stands at the name before and the
+// flush that fails, if any. Whatever the outcome, no temporary file stays.
+TEST(ReplaceFileSafely, SaysHowTheWriteEnded)
+{
+    using Fault = std::function<int(bool folder, const fs::path& target)>;
+    const Fault none = [](bool, const fs::path&) { return 0; };
+    const struct {
+        const char* what;
+        const char* name; // of the target, in the test's folder
+        std::function<void(const fs::path& target)> plant;
+        Fault fault;
+        FileWrite outcome;
+        const char* holds; // the target's bytes afterwards; null: not a file
+    } cases[] = {
+        {"a new file", "Kvry0001.lev", [](const fs::path&) {}, none, FileWrite::Ok, "new"},
+        {"a file replaced", "Kvry0001.lev", [](const fs::path& t) { WriteBytes(t, "old"); }, none, FileWrite::Ok,
+         "new"},
+        {"a folder in the way", "Kvry0001.lev", [](const fs::path& t) { fs::create_directories(t / "inside"); },
+         none, FileWrite::NotAFile, nullptr},
+        {"a pipe in the way", "Kvry0001.lev", [](const fs::path& t) { mkfifo(t.c_str(), 0600); }, none,
+         FileWrite::NotAFile, nullptr},
+        {"a name that names no file", "", [](const fs::path&) {}, none, FileWrite::NotAFile, nullptr},
+        {"no such folder", "missing/Kvry0001.lev", [](const fs::path&) {}, none, FileWrite::NoTemporary,
+         nullptr},
+        {"the file's flush fails", "Kvry0001.lev", [](const fs::path& t) { WriteBytes(t, "old"); },
+         [](bool folder, const fs::path&) { return folder ? 0 : EIO; }, FileWrite::NotWritten, "old"},
+        // A folder that appears at the name between the checks and the
+        // rename: nothing can be renamed over it.
+        {"the rename fails", "Kvry0001.lev", [](const fs::path&) {},
+         [](bool folder, const fs::path& t) {
+             if (!folder)
+                 fs::create_directories(t / "inside");
+             return 0;
+         },
+         FileWrite::NotRenamed, nullptr},
+        // The new file is in place: only its name may not survive a power cut.
+        {"the folder's flush fails", "Kvry0001.lev", [](const fs::path& t) { WriteBytes(t, "old"); },
+         [](bool folder, const fs::path&) { return folder ? EIO : 0; }, FileWrite::FolderNotFlushed, "new"},
+        {"a file system that cannot flush folders", "Kvry0001.lev", [](const fs::path& t) { WriteBytes(t, "old"); },
+         [](bool folder, const fs::path&) { return folder ? EINVAL : 0; }, FileWrite::Ok, "new"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const fs::path target = folder.Path() / c.name;
+        c.plant(target);
+        FileWrite result;
+        {
+            test::FlushWatch watch;
+            watch.fault = [&](bool isFolder) { return c.fault(isFolder, target); };
+            result = ReplaceFileSafely(target.string(), "new");
+        }
+        EXPECT_EQ(result, c.outcome);
+        EXPECT_EQ(FileInPlace(result), c.holds && std::string(c.holds) == "new");
+        if (c.holds)
+            EXPECT_EQ(ReadBytes(target), c.holds);
+        else
+            EXPECT_FALSE(fs::is_regular_file(target)) << "something was written in place of what was there";
+        for (const std::string& entry : Entries(folder.Path()))
+            EXPECT_NE(entry[0], '.') << "a temporary file is left: " << entry;
+    }
+}
+
+// What the game says of each outcome: the truth when the file is in place.
+TEST(FileWriteMessage, SaysWhetherTheFileIsSaved)
+{
+    EXPECT_EQ(FileWriteMessage("Kvry0001.sav", FileWrite::Ok), "");
+    EXPECT_EQ(FileWriteMessage("Kvry0001.sav", FileWrite::FolderNotFlushed),
+              "The file Kvry0001.sav was saved, but its folder could not be flushed to the disk: a power cut "
+              "may still lose it.");
+    for (const FileWrite failed : {FileWrite::NotAFile, FileWrite::NotPermitted, FileWrite::NoTemporary,
+                                   FileWrite::NotWritten, FileWrite::NotRenamed})
+        EXPECT_EQ(FileWriteMessage("Kvry0001.sav", failed), "The file Kvry0001.sav could not be written.");
+}
+
 TEST(ReplaceFileSafely, NeverWritesThroughALinkPlantedBesideTheTarget)
 {
     TempFolder folder;
@@ -91,7 +140,7 @@ TEST(ReplaceFileSafely, NeverWritesThroughALinkPlantedBesideTheTarget)
     for (const char* name : {"Kvry0001.sav.tmp", ".Kvry0001.sav.tmp", "Kvry0001.sav~", "Kvry0001.tmp"})
         fs::create_symlink(victim, levels / name);
 
-    ASSERT_TRUE(ReplaceFileSafely((levels / "Kvry0001.sav").string(), "new"));
+    ASSERT_EQ(ReplaceFileSafely((levels / "Kvry0001.sav").string(), "new"), FileWrite::Ok);
     EXPECT_EQ(ReadBytes(victim), "precious");
     EXPECT_EQ(ReadBytes(levels / "Kvry0001.sav"), "new");
     EXPECT_FALSE(fs::is_symlink(levels / "Kvry0001.sav"));
@@ -116,7 +165,7 @@ TEST(ReplaceFileSafely, SavesOfTheSameFileAtOnceEachSucceedWhole)
         writers.emplace_back([&, w] {
             for (int round = 0; round < Rounds; ++round)
                 failures[static_cast<std::size_t>(w)] +=
-                    ReplaceFileSafely(file.string(), contents[static_cast<std::size_t>(w)]) ? 0 : 1;
+                    ReplaceFileSafely(file.string(), contents[static_cast<std::size_t>(w)]) == FileWrite::Ok ? 0 : 1;
         });
     for (std::thread& writer : writers)
         writer.join();
@@ -132,17 +181,21 @@ TEST(ReplaceFileSafely, KeepsTheModeAndRefusesAFileNoOneMayWrite)
 {
     struct Case {
         mode_t before;
-        bool written;
+        FileWrite outcome;
     };
-    const Case cases[] = {{0640, true}, {0600, true}, {0664, true}, {0444, false}, {0400, false}};
+    const Case cases[] = {{0640, FileWrite::Ok},
+                          {0600, FileWrite::Ok},
+                          {0664, FileWrite::Ok},
+                          {0444, FileWrite::NotPermitted},
+                          {0400, FileWrite::NotPermitted}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
         TempFolder folder;
         const fs::path file = folder.Path() / "Kvry0001.lev";
         WriteBytes(file, "old");
         ASSERT_EQ(chmod(file.c_str(), c.before), 0);
-        EXPECT_EQ(ReplaceFileSafely(file.string(), "new"), c.written);
-        EXPECT_EQ(ReadBytes(file), c.written ? "new" : "old");
+        EXPECT_EQ(ReplaceFileSafely(file.string(), "new"), c.outcome);
+        EXPECT_EQ(ReadBytes(file), c.outcome == FileWrite::Ok ? "new" : "old");
         EXPECT_EQ(Mode(file), c.before);
         EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"Kvry0001.lev"});
     }
@@ -153,17 +206,17 @@ TEST(ReplaceFileSafely, FlushesTheFileBeforeTheRenameAndTheFolderAfterIt)
     TempFolder folder;
     const fs::path file = folder.Path() / "Kvry0001.rec";
     WriteBytes(file, "old");
-    std::vector<Flush> seen;
-    flushTarget = file.string();
-    flushes = &seen;
-    const bool written = ReplaceFileSafely(file.string(), "new");
-    flushes = nullptr;
-    ASSERT_TRUE(written);
+    std::vector<test::Flush> seen;
+    {
+        test::FlushWatch watch(file.string());
+        ASSERT_EQ(ReplaceFileSafely(file.string(), "new"), FileWrite::Ok);
+        seen = watch.seen;
+    }
 
     struct stat status {};
     ASSERT_EQ(stat(folder.Path().c_str(), &status), 0);
-    const auto fileFlush = std::find_if(seen.begin(), seen.end(), [](const Flush& f) { return !f.folder; });
-    const auto folderFlush = std::find_if(seen.begin(), seen.end(), [&](const Flush& f) {
+    const auto fileFlush = std::find_if(seen.begin(), seen.end(), [](const test::Flush& f) { return !f.folder; });
+    const auto folderFlush = std::find_if(seen.begin(), seen.end(), [&](const test::Flush& f) {
         return f.folder && f.inode == status.st_ino;
     });
     ASSERT_NE(fileFlush, seen.end()) << "the new file was never flushed";
@@ -184,11 +237,11 @@ TEST(ReplaceFileSafely, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTemporaryFile
     struct rlimit small = before;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = ReplaceFileSafely(file.string(), std::string(100000, 'x'));
+    const FileWrite written = ReplaceFileSafely(file.string(), std::string(100000, 'x'));
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(written);
+    EXPECT_EQ(written, FileWrite::NotWritten);
     EXPECT_EQ(ReadBytes(file), "old");
     EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"Kvry0001.sav"});
 }

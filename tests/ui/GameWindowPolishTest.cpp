@@ -8,6 +8,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "board/BoardPicture.h"
 #include "ui/BoardView.h"
 #include "ui/frmGame.h"
@@ -227,6 +229,12 @@ TEST_F(GameWindowPolishTest, SaveAndRestoreSayWhatHappenedBesideTheBoard)
     EXPECT_EQ(window->lblNotice->text(), "Game saved");
     Press(Qt::Key_E);
     EXPECT_EQ(window->lblNotice->text(), "Game restored");
+    // A folder where the saved game goes: nothing can be saved.
+    const std::filesystem::path saved = folder.Path() / "RivuRavu01" / "Kvry0001.sav";
+    std::filesystem::remove(saved);
+    std::filesystem::create_directories(saved / "inside");
+    Press(Qt::Key_S);
+    EXPECT_EQ(window->lblNotice->text(), "Game not saved");
     // It goes by itself.
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window->lblNotice->isVisible(); }, 8000));
 }
