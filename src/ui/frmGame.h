@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "game/GameView.h"
 #include "ui/QtPlatform.h"
+#include "solver/Advisor.h"
 #include "solver/BackgroundSolve.h"
 
 class QTimer;
