@@ -19,20 +19,4 @@ BackgroundSolve::~BackgroundSolve()
         worker_.join();
 }
 
-Advice AdviceFrom(const SolveOutcome& outcome)
-{
-    Advice advice;
-    switch (outcome.result) {
-    case SolveResult::Solved:
-        advice.kind = outcome.keys.empty() ? Advice::Kind::Won : Advice::Kind::Move;
-        advice.move = outcome.keys.empty() ? 0 : outcome.keys.front();
-        advice.length = outcome.keys.size();
-        break;
-    case SolveResult::Unsolvable: advice.kind = Advice::Kind::Lost; break;
-    case SolveResult::GaveUp:
-    case SolveResult::Cancelled: advice.kind = Advice::Kind::Unknown; break;
-    }
-    return advice;
-}
-
 } // namespace kelvory

@@ -1,6 +1,6 @@
-// A search on a worker thread over a copy of a position, for the windows:
-// they poll it (progress, finished) and may cancel it at any time. What it
-// finds is read once it has finished.
+// One search on a thread of its own over a copy of a position, for the
+// editor's check: it polls it (progress, finished) and may cancel it at any
+// time. What it finds is read once it has finished.
 #pragma once
 
 #include <atomic>
@@ -32,13 +32,5 @@ private:
     SolveOutcome outcome_;
     std::thread worker_;
 };
-
-// What Show me tells the player from a search's outcome.
-struct Advice {
-    enum class Kind { Move, Lost, Won, Unknown } kind = Advice::Kind::Unknown;
-    char move = 0;          // the next key of a shortest solution: e w n s x
-    std::size_t length = 0; // keys left on that solution
-};
-Advice AdviceFrom(const SolveOutcome& outcome);
 
 } // namespace kelvory

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,8 @@ struct Position {
     std::vector<std::pair<int, std::string>> gateTexts;
     bool carrying = false;
     bool facingEast = true;
+
+    auto operator<=>(const Position&) const = default;
 };
 
 Position CapturePosition(const GameState& gs, const BoardWindow& board);

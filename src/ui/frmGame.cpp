@@ -212,9 +212,6 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
 
 frmGame::~frmGame()
 {
-    // A search still running stops before the window goes.
-    showMe_.reset();
-    deadEndCheck_.reset();
     // The view watches the rules' board: it goes before the board does.
     delete view_;
     view_ = nullptr;
@@ -379,8 +376,10 @@ void frmGame::PlayFromMemory(const LevelFileContent& level, const std::string& s
 void frmGame::closeEvent(QCloseEvent* event)
 {
     RememberGeometry();
-    showMe_.reset();
-    deadEndCheck_.reset();
+    // Nothing is searched for a closed window.
+    advisor_.StopShowMe();
+    advisor_.NoPosition();
+    searchTimer_->stop();
     game_->Unload();
     if (gs_.GameWindow == &game_->Window())
         gs_.GameWindow = nullptr;
@@ -481,7 +480,7 @@ bool frmGame::eventFilter(QObject* watched, QEvent* event)
     if (watched == lblPhone && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // The hotline's boxes and Show me's move must not meet.
-        showMe_.reset();
+        advisor_.StopShowMe();
         if (!game_->Unloading)
             game_->CallHotline();
         txtInput->setFocus();
@@ -506,9 +505,8 @@ void frmGame::HandleKey(QKeyEvent* event)
         return;
     }
     // Any key stops Show me while it thinks, and does nothing else.
-    if (showMe_) {
-        showMe_.reset();
-        searchTimer_->stop();
+    if (advisor_.ShowMeRunning()) {
+        advisor_.StopShowMe();
         lblShowMe->setText("Show me stopped.");
         lblShowMe->show();
         return;
@@ -537,22 +535,20 @@ void frmGame::HandleKey(QKeyEvent* event)
 
 void frmGame::ShowMe()
 {
-    if (showMe_)
+    if (advisor_.ShowMeRunning())
         return;
     if (game_->LevelState != LevelStatus::Playing) {
         Beep(gs_);
         return;
     }
-    showMe_ = std::make_unique<BackgroundSolve>(CapturePosition(gs_, game_->Window()), ShowMeLimits);
+    advisor_.ShowMe(CapturePosition(gs_, game_->Window()), ShowMeLimits);
     lblShowMe->setText("Show me: thinking... (any key stops)");
     lblShowMe->show();
     searchTimer_->start();
 }
 
-void frmGame::ShowMeFinished()
+void frmGame::ShowMeFinished(const Advice& advice)
 {
-    const Advice advice = AdviceFrom(showMe_->Outcome());
-    showMe_.reset();
     switch (advice.kind) {
     case Advice::Kind::Move: {
         // The move is played as if typed: it counts, undo takes it back and
@@ -580,42 +576,46 @@ void frmGame::ShowMeFinished()
 
 void frmGame::CheckForDeadEnd()
 {
-    if (game_->LevelState != LevelStatus::Playing) {
-        deadEndCheck_.reset();
-        positionChecked_ = false;
-        lblDeadEnd->hide();
-        return;
+    if (game_->LevelState == LevelStatus::Playing)
+        advisor_.PositionChanged(CapturePosition(gs_, game_->Window()), DeadEndLimits);
+    else
+        advisor_.NoPosition();
+    ShowDeadEndVerdict();
+    if (advisor_.Busy() && !searchTimer_->isActive())
+        searchTimer_->start();
+}
+
+// Said for a dead end, quietly, and taken back as soon as a position can be
+// won again or no level is in play; a check that ran out of room says
+// nothing.
+void frmGame::ShowDeadEndVerdict()
+{
+    deadEndShown_ = advisor_.DeadEndVerdict();
+    switch (deadEndShown_) {
+    case Verdict::Lost: lblDeadEnd->show(); break;
+    case Verdict::Winnable:
+    case Verdict::None: lblDeadEnd->hide(); break;
+    case Verdict::Pending:
+    case Verdict::Unknown: break;
     }
-    const Position position = CapturePosition(gs_, game_->Window());
-    if (positionChecked_ && position.codes == checkedPosition_.codes && position.frozen == checkedPosition_.frozen &&
-        position.carrying == checkedPosition_.carrying && position.facingEast == checkedPosition_.facingEast)
-        return;
-    checkedPosition_ = position;
-    positionChecked_ = true;
-    deadEndCheck_ = std::make_unique<BackgroundSolve>(position, DeadEndLimits);
-    searchTimer_->start();
 }
 
 void frmGame::PollSearches()
 {
+    advisor_.Poll();
+    // Read first: whatever comes after this is shown on a later tick.
+    const bool busy = advisor_.Busy();
     // Show me's move waits while a box of the game is open.
-    if (showMe_ && showMe_->Finished() && !QApplication::activeModalWidget()) {
-        ShowMeFinished();
-    } else if (showMe_) {
+    const std::optional<Advice> advice =
+        QApplication::activeModalWidget() ? std::nullopt : advisor_.TakeShowMeAdvice();
+    if (advice) {
+        ShowMeFinished(*advice);
+    } else if (advisor_.ShowMeRunning()) {
         lblShowMe->setText(QString("Show me: thinking... %L1 positions (any key stops)")
-                               .arg(static_cast<qulonglong>(showMe_->StatesSoFar())));
+                               .arg(static_cast<qulonglong>(advisor_.ShowMeProgress())));
     }
-    if (deadEndCheck_ && deadEndCheck_->Finished()) {
-        // Said once for a dead end, quietly, and taken back as soon as a
-        // position can be won again; a check that ran out of room says nothing.
-        const Advice advice = AdviceFrom(deadEndCheck_->Outcome());
-        deadEndCheck_.reset();
-        if (advice.kind == Advice::Kind::Lost)
-            lblDeadEnd->show();
-        else if (advice.kind != Advice::Kind::Unknown)
-            lblDeadEnd->hide();
-    }
-    if (!showMe_ && !deadEndCheck_)
+    ShowDeadEndVerdict();
+    if (!busy)
         searchTimer_->stop();
 }
 

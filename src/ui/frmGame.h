@@ -12,7 +12,7 @@
 #include "game/Game.h"
 #include "game/GameView.h"
 #include "ui/QtPlatform.h"
-#include "solver/BackgroundSolve.h"
+#include "solver/Advisor.h"
 
 class QTimer;
 
@@ -82,8 +82,9 @@ public:
     // How far Show me and the dead-end check may search.
     SolveLimits ShowMeLimits;
     SolveLimits DeadEndLimits;
-    bool ShowMeRunning() const { return showMe_ != nullptr; }
-    bool DeadEndCheckRunning() const { return deadEndCheck_ != nullptr; }
+    bool ShowMeRunning() const { return advisor_.ShowMeRunning(); }
+    // Until the window shows what was found for the latest position.
+    bool DeadEndCheckRunning() const { return deadEndShown_ == Verdict::Pending; }
 
     // GameView
     void ShowCounters(int computers, int windows, int diskettes, int moves) override;
@@ -124,8 +125,9 @@ private:
     // After every key: a new position is checked, in the background, for
     // whether it can still be won.
     void CheckForDeadEnd();
+    void ShowDeadEndVerdict();
     void PollSearches();
-    void ShowMeFinished();
+    void ShowMeFinished(const Advice& advice);
     // Window keys that are no game command: zoom, full screen, Ctrl+Y.
     void HandleWindowKey(const class QKeyEvent& event);
     void ApplyLayout();
@@ -136,10 +138,8 @@ private:
     std::unique_ptr<Game> game_;
     BoardView* view_ = nullptr;
     bool activated_ = false;
-    std::unique_ptr<BackgroundSolve> showMe_;
-    std::unique_ptr<BackgroundSolve> deadEndCheck_;
-    Position checkedPosition_;
-    bool positionChecked_ = false;
+    Advisor advisor_;
+    Verdict deadEndShown_ = Verdict::None;
     QTimer* searchTimer_ = nullptr;
     std::optional<LevelFileContent> memoryLevel_;
     std::string memorySolution_;

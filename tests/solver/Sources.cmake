@@ -1,3 +1,4 @@
 set(TEST_SOLVER_SOURCES
+  solver/AdvisorTest.cpp
   solver/SolverTest.cpp
 )
