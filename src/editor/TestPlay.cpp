@@ -42,9 +42,6 @@ GameState TestPlayState(const GameState& editor)
     gs.FromIntro = false;
     gs.GridBorder = 0;
     gs.CurrentItem = 1;
-    gs.ChangeCount = -1;
-    gs.UndoIndex = 0;
-    gs.UndoBase = 0;
     gs.Carrying = false;
     gs.Facing = "e";
     gs.LevelTouched = false;

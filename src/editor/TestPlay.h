@@ -21,7 +21,7 @@ class BoardWindow;
 LevelFileContent EditedLevel(const GameState& gs, const BoardWindow& board);
 
 // The state a test-play game runs on: the editor's platform, settings,
-// looks and level texts, but none of its windows, no turn in progress, no
+// looks and level texts, but none of its windows, nothing carried, no
 // recording and the game's own grid (none). The editor's state stays as it is.
 GameState TestPlayState(const GameState& editor);
 

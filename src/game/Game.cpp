@@ -37,8 +37,6 @@ Game::Game(GameState& gs, GameView& view) : gs_(gs), view_(view)
     ClearLevelInfo(gs_);
     gs_.LevelNumber = 0;
     LevelState = LevelStatus::Playing;
-    gs_.UndoBase = 0;
-    gs_.UndoIndex = 0;
     ResetBlueScreen();
     window_.AddObserver(this);
 }

@@ -13,6 +13,7 @@
 #include "board/BoardWindow.h"
 #include "board/LevelFileFormat.h"
 #include "game/GameView.h"
+#include "game/UndoHistory.h"
 #include "shell/GameState.h"
 
 namespace kelvory {
@@ -136,7 +137,6 @@ public:
     // Redo takes back the last undo, step by step, as far as undo went back;
     // a step kept by a new turn or a (re)loaded level empties the list.
     void Redo();
-    std::size_t RedoSteps() const { return redo_.size(); }
 
     // Password gates.
     bool PassGate(int row, int column);
@@ -225,7 +225,6 @@ private:
     int Dx() const { return MoveDir == "w" ? -1 : 1; }
     // Moves to the next level when the last command or turn completed one.
     void AdvanceIfComplete();
-    void KeepRingInRange();
     void CountLeanChanges();
     std::vector<std::uint32_t> leanStamps_ = std::vector<std::uint32_t>(BoardCells + 1, 0);
     std::uint32_t leanTurn_ = 0;
@@ -241,20 +240,10 @@ private:
     void RestoreChangeEntries(const std::string& changes);
     void RestoreSnapshot(const std::string& state);
 
-    // What an undo took away: the cells and state after the step, and the
-    // ring slot as it was, so that redo can put the step back in the ring.
-    struct RedoStep {
-        std::string changesAfter;
-        std::string stateAfter;
-        std::string changesBefore;
-        std::string stateBefore;
-        char recordedKey = 0;
-    };
-    std::vector<RedoStep> redo_;
-
     GameState& gs_;
     GameView& view_;
     BoardWindow window_{BoardKind::Game};
+    UndoHistory history_{gs_.UndoLimit};
 };
 
 } // namespace kelvory

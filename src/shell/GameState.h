@@ -84,11 +84,6 @@ struct GameState {
     bool Carrying = false;
     std::string Facing = "e";
     std::int16_t TargetRow = 0;
-    std::int32_t ChangeCount = -1;
-    std::int16_t UndoIndex = 0;
-    std::int16_t UndoBase = 0;
-    std::array<std::string, 101> UndoChanges{};
-    std::array<std::string, 101> UndoStates{};
     bool LevelTouched = false;
     bool RecordingOn = false;
     bool PlaybackActive = false;

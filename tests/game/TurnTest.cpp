@@ -61,14 +61,25 @@ TEST_P(RefusedMove, BeepsAndChangesNothing)
     const auto before = s.Board();
     const auto facingBefore = s.gs().Facing;
     const int movesBefore = s.game.Moves;
-    const auto undoIndex = s.gs().UndoIndex;
     s.Press({c.keys.back()});
     EXPECT_EQ(s.Events(), Events{"beep"});
     EXPECT_EQ(s.Board(), before);
     EXPECT_EQ(s.gs().Facing, facingBefore);
     EXPECT_EQ(s.game.Moves, movesBefore);
-    EXPECT_EQ(s.gs().UndoIndex, undoIndex) << "a refused move leaves no undo step";
-    EXPECT_EQ(s.gs().ChangeCount, -1);
+
+    // It leaves no undo step: undo takes back what came before it, as in a
+    // game that never pressed it.
+    GameSession twin;
+    twin.Start(c.board);
+    for (std::size_t i = 0; i + 1 < c.keys.size(); ++i)
+        twin.game.KeyDown(c.keys[i], 0);
+    twin.Press({});
+    twin.game.KeyPress('u');
+    s.Press({});
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.Events(), twin.Events());
+    EXPECT_EQ(s.Board(), twin.Board());
+    EXPECT_EQ(s.gs().Facing, twin.gs().Facing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
