@@ -188,8 +188,9 @@ public:
     };
     bool Lean = false;
     std::vector<LeanChange> LeanChanges;
-    // Counts computers, copies, rival computers and diskettes on the board
-    // itself (the lean path's starting point), or one cell into them.
+    // Counts computers, copies, rival computers and diskettes on the board:
+    // the recount that ends every turn and the lean path's starting point.
+    // CountCell counts one cell into them or out of them.
     void CountBoard();
     void CountCell(char code, bool frozen, int sign);
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "board/ItemCatalogue.h"
 #include "board/LevelFile.h"
 #include "board/LevelFileFormat.h"
 #include "board/BestResults.h"
@@ -59,24 +58,7 @@ void Game::CheckLevelStatus(bool recount)
     if (recount && Lean) {
         CountLeanChanges();
     } else if (recount) {
-        BoxedCount = FrozenCount = RivalComputerCount = WindowsCount = 0;
-        DisketteCount = 0;
-        for (int row = 1; row <= BoardRows; ++row)
-            for (int column = 1; column <= BoardColumns; ++column) {
-                const int index = gs_.BoardIndex[static_cast<std::size_t>(BoardWindow::Position(row, column))];
-                switch (ItemCode(index)) {
-                case 'd': ++WindowsCount; break;
-                case 'e':
-                    if (Frozen(row, column))
-                        ++FrozenCount;
-                    else
-                        ++BoxedCount;
-                    break;
-                case 'j': ++RivalComputerCount; break;
-                case 'g': ++DisketteCount; break;
-                default: break;
-                }
-            }
+        CountBoard();
     }
     ShowCounters();
     if (LevelState == LevelStatus::Playing) {

@@ -25,7 +25,7 @@ std::string Game::StateSnapshot() const
            std::to_string(Moves);
 }
 
-void Game::RecordCellChange(int row, int column, int index)
+void Game::RecordCellChange(int row, int column, int /*index*/)
 {
     if (Lean) {
         const Cell& cell = window_.At(row, column);
@@ -35,7 +35,6 @@ void Game::RecordCellChange(int row, int column, int index)
     }
     if (history_.ChangeCount() < 0)
         return;
-    SetBoardIndex(gs_, row, column, index);
     if (history_.Keeps(PadTwo(row) + PadTwo(column)))
         return; // its state before the turn is kept already
     history_.Keep(ChangeEntryOf(row, column));
@@ -128,7 +127,6 @@ void Game::RestoreChangeEntries(const std::string& changes)
             continue;
         const int index = ItemIndex(changes[at + 4]);
         Paint(row, column, index);
-        SetBoardIndex(gs_, row, column, index);
         Cell& cell = window_.At(row, column);
         cell.ToolTipText.clear();
         if (index == IndexPasswordGate) {

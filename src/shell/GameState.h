@@ -69,7 +69,6 @@ struct GameState {
     bool LevelModified = false;
     bool CopyToolTipOnce = false;
     bool BoardLoading = false;
-    std::array<std::int16_t, 301> BoardIndex{};
     std::int16_t CurrentItem = 1;
 
     // Editor.
