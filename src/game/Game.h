@@ -188,6 +188,43 @@ public:
     };
     bool Lean = false;
     std::vector<LeanChange> LeanChanges;
+
+    // What a turn changes besides the cells: where the level stands, the
+    // counters, the move counter and the technician's cell and situation.
+    // Plain values: a search takes one before every key it tries.
+    struct TurnSnapshot {
+        LevelStatus levelState;
+        bool blueScreenShown;
+        std::int16_t moves;
+        int boxed, frozen, rivalComputers, windows;
+        std::int16_t diskettes;
+        std::int16_t playerRow, playerColumn;
+        bool carrying;
+        bool facingEast;
+    };
+    TurnSnapshot Snapshot() const
+    {
+        return {LevelState,         BlueScreenShown,  Moves,         BoxedCount,    FrozenCount,
+                RivalComputerCount, WindowsCount,     DisketteCount, gs_.PlayerRow, gs_.PlayerCol,
+                gs_.Carrying,       gs_.Facing != "w"};
+    }
+    // Takes the last lean turn back: the cells it changed, from its list,
+    // then everything else from the snapshot taken before it.
+    void Restore(const TurnSnapshot& before);
+
+    // A search places its positions cell by cell, outside any turn: no rule
+    // runs and nothing is recorded, but the counters and the technician's
+    // cell follow each cell placed. JudgePlacedBoard then puts the level in
+    // play, counts the board afresh and judges it as it stands.
+    void PlaceCell(int position, char code, bool frozen);
+    void PlaceSituation(bool carrying, bool facingEast)
+    {
+        gs_.Carrying = carrying;
+        const char letter = facingEast ? 'e' : 'w';
+        if (gs_.Facing.size() != 1 || gs_.Facing[0] != letter)
+            gs_.Facing.assign(1, letter);
+    }
+    void JudgePlacedBoard();
     // Counts computers, copies, rival computers and diskettes on the board:
     // the recount that ends every turn and the lean path's starting point.
     // CountCell counts one cell into them or out of them.
@@ -227,6 +264,8 @@ private:
     // Moves to the next level when the last command or turn completed one.
     void AdvanceIfComplete();
     void CountLeanChanges();
+    // A cell as a lean change or a position holds it: its look only.
+    void PutCell(int position, char code, bool frozen);
     std::vector<std::uint32_t> leanStamps_ = std::vector<std::uint32_t>(BoardCells + 1, 0);
     std::uint32_t leanTurn_ = 0;
     std::string StateSnapshot() const;

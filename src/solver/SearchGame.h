@@ -64,9 +64,6 @@ public:
 
     // The whole board, the technician, the counters and the level state.
     void Load(const Position& position);
-    // One cell, as a position holds it (no rule runs).
-    void PutCell(int index, char code, bool frozen);
-    void SetSituation(bool carrying, bool facingEast);
     // One key of the lean path; the cells it changed are in LeanChanges.
     void Press(char letter);
 
