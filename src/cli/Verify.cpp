@@ -97,22 +97,22 @@ Verdict VerifyLevel(const fs::path& folder, const std::string& levelName, bool o
     // The game reads the recording; verify takes its title from there
     // rather than read the file twice.
     game.KeyPress('k');
-    if (!game.PlaybackTitle) {
+    if (!game.PlaybackTitle()) {
         verdict.line += "the recording " + recordingName + " cannot be read";
         return verdict;
     }
-    const bool titleMatches = *game.PlaybackTitle == gs.LevelTitle;
+    const bool titleMatches = *game.PlaybackTitle() == gs.LevelTitle;
     const std::size_t keys = gs.PlaybackKeys.size();
     for (std::size_t presses = 0; gs.PlaybackPos > 0 && presses <= keys; ++presses) {
         game.KeyDown(32, 0);
         game.KeyPress(' ');
     }
-    const bool completed = game.LevelState == LevelStatus::Completed;
+    const bool completed = game.Status() == LevelStatus::Completed;
 
     verdict.passed = titleMatches && completed;
-    verdict.line += titleMatches ? "title matches" : "title differs (recording: \"" + Cp1252ToUtf8(*game.PlaybackTitle) + "\")";
-    verdict.line += completed ? ", completed" : game.LevelState == LevelStatus::Lost ? ", lost" : ", not completed";
-    verdict.line += ", " + std::to_string(game.Moves) + " moves";
+    verdict.line += titleMatches ? "title matches" : "title differs (recording: \"" + Cp1252ToUtf8(*game.PlaybackTitle()) + "\")";
+    verdict.line += completed ? ", completed" : game.Status() == LevelStatus::Lost ? ", lost" : ", not completed";
+    verdict.line += ", " + std::to_string(game.MoveCount()) + " moves";
     if (optimal)
         SolveLevel(folder, levelName, keys, verdict);
     return verdict;

@@ -96,7 +96,7 @@ bool Game::FallStep(int i)
 
 void Game::AnimationStep()
 {
-    if (Lean)
+    if (lean_)
         return;
     view_.PlacePlayerPicture(gs_.PlayerRow, gs_.PlayerCol);
     Pause(gs_, 0.04);

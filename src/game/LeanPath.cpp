@@ -19,20 +19,20 @@ void Game::Restore(const TurnSnapshot& before)
 {
     // The first entry of a cell holds what it was before the turn, so the
     // list is undone from its end.
-    for (auto change = LeanChanges.rbegin(); change != LeanChanges.rend(); ++change)
+    for (auto change = leanChanges_.rbegin(); change != leanChanges_.rend(); ++change)
         PutCell(change->position, change->code, change->frozen);
-    LeanChanges.clear();
+    leanChanges_.clear();
     LevelState = before.levelState;
     if (BlueScreenShown != before.blueScreenShown) {
         BlueScreenShown = before.blueScreenShown;
         view_.ShowBlueScreen(BlueScreenShown);
     }
     Moves = before.moves;
-    BoxedCount = before.boxed;
-    FrozenCount = before.frozen;
-    RivalComputerCount = before.rivalComputers;
-    WindowsCount = before.windows;
-    DisketteCount = before.diskettes;
+    BoxedCount = before.counts.boxed;
+    FrozenCount = before.counts.frozen;
+    RivalComputerCount = before.counts.rivalComputers;
+    WindowsCount = before.counts.windows;
+    DisketteCount = before.counts.diskettes;
     gs_.PlayerRow = before.playerRow;
     gs_.PlayerCol = before.playerColumn;
     PlaceSituation(before.carrying, before.facingEast);

@@ -27,9 +27,9 @@ std::string Game::StateSnapshot() const
 
 void Game::RecordCellChange(int row, int column, int /*index*/)
 {
-    if (Lean) {
+    if (lean_) {
         const Cell& cell = window_.At(row, column);
-        LeanChanges.push_back({static_cast<std::int16_t>(BoardWindow::Position(row, column)), cell.Tag,
+        leanChanges_.push_back({static_cast<std::int16_t>(BoardWindow::Position(row, column)), cell.Tag,
                                IsFrozen(gs_, cell)});
         return;
     }
@@ -52,8 +52,8 @@ std::string Game::ChangeEntryOf(int row, int column) const
 
 void Game::BeginTurn()
 {
-    if (Lean) {
-        LeanChanges.clear();
+    if (lean_) {
+        leanChanges_.clear();
         return;
     }
     if (LevelState != LevelStatus::Playing)
@@ -63,7 +63,7 @@ void Game::BeginTurn()
 
 void Game::EndTurn()
 {
-    if (Lean)
+    if (lean_)
         return;
     if (!history_.CloseStep()) {
         if (gs_.RecordingOn && !gs_.KeystrokeBuffer.empty())
@@ -98,7 +98,7 @@ void Game::Undo()
     history_.KeepForRedo(std::move(after), recordedKey);
 
     RestoreChangeEntries(step.changes);
-    RestoreSnapshot(step.state);
+    RestoreStateSnapshot(step.state);
     LevelState = LevelStatus::Playing;
     CheckLevelStatus(false);
 }
@@ -114,7 +114,7 @@ void Game::Redo()
         gs_.KeystrokeBuffer += redone.recordedKey;
 
     RestoreChangeEntries(redone.after.changes);
-    RestoreSnapshot(redone.after.state);
+    RestoreStateSnapshot(redone.after.state);
     CheckLevelStatus(false);
 }
 
@@ -139,7 +139,7 @@ void Game::RestoreChangeEntries(const std::string& changes)
     }
 }
 
-void Game::RestoreSnapshot(const std::string& state)
+void Game::RestoreStateSnapshot(const std::string& state)
 {
     if (state.size() < 17)
         return;

@@ -20,7 +20,7 @@ GameState& Prepared(GameState& gs, Platform& platform)
 SearchGame::SearchGame(const std::vector<std::string>& knownAnswers)
     : knownAnswers_(knownAnswers), game_(Prepared(gs_, platform_), view_)
 {
-    game_.Lean = true;
+    game_.UseLeanPath();
     game_.StayOnCompletedLevel = true;
 }
 

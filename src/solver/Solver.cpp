@@ -337,9 +337,9 @@ SolveOutcome Search::Run()
         return outcome;
     };
 
-    if (rules_.LevelState == LevelStatus::Completed)
+    if (rules_.Status() == LevelStatus::Completed)
         return finish(SolveResult::Solved);
-    if (rules_.LevelState != LevelStatus::Playing)
+    if (rules_.Status() != LevelStatus::Playing)
         return finish(SolveResult::Unsolvable);
 
     Grow();
@@ -370,16 +370,16 @@ SolveOutcome Search::Run()
         std::array<std::uint64_t, MoveCount> childHashes{};
         for (int move = 0; move < MoveCount; ++move) {
             game_.Press(MoveLetters[move]);
-            const LevelStatus status = rules_.LevelState;
+            const LevelStatus status = rules_.Status();
             if (status == LevelStatus::Completed) {
                 outcome.keys = PathTo(state) + MoveLetters[move];
                 return finish(SolveResult::Solved);
             }
-            const bool changed = !rules_.LeanChanges.empty() || Situation() != situation;
+            const bool changed = !rules_.LeanChanges().empty() || Situation() != situation;
             if (status == LevelStatus::Playing && changed) {
                 // Lost positions are dead ends and are not kept.
                 std::copy(loaded_.begin(), loaded_.end(), scratch_.begin());
-                for (const Game::LeanChange& change : rules_.LeanChanges) {
+                for (const Game::LeanChange& change : rules_.LeanChanges()) {
                     const int index = change.position - 1;
                     const int slot = slotOf_[static_cast<std::size_t>(change.position)];
                     if (slot < 0)

@@ -493,7 +493,7 @@ bool frmGame::eventFilter(QObject* watched, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // The hotline's boxes and Show me's move must not meet.
         showMe_.reset();
-        if (!game_->Unloading)
+        if (!game_->Unloaded())
             game_->CallHotline();
         txtInput->setFocus();
         return true;
@@ -502,7 +502,7 @@ bool frmGame::eventFilter(QObject* watched, QEvent* event)
         HandleKey(static_cast<QKeyEvent*>(event));
         return true;
     }
-    if (watched == txtInput && event->type() == QEvent::FocusOut && isVisible() && !game_->Unloading)
+    if (watched == txtInput && event->type() == QEvent::FocusOut && isVisible() && !game_->Unloaded())
         QTimer::singleShot(0, txtInput, [input = txtInput] {
             if (input->window()->isActiveWindow())
                 input->setFocus();
@@ -528,7 +528,7 @@ void frmGame::HandleKey(QKeyEvent* event)
     const int keyCode = GameKeyCode(*event);
     if (keyCode != 0)
         game_->KeyDown(keyCode, GameShiftState(*event));
-    if (game_->Unloading)
+    if (game_->Unloaded())
         return;
     // The typed character, as a key press: letters, "?" and the space bar.
     // With Ctrl or Alt held a letter types a control character, which no
@@ -540,9 +540,9 @@ void frmGame::HandleKey(QKeyEvent* event)
         if (typed.size() == 1)
             game_->KeyPress(static_cast<unsigned char>(typed[0]));
     }
-    if (!game_->Unloading)
+    if (!game_->Unloaded())
         HandleWindowKey(*event);
-    if (!game_->Unloading)
+    if (!game_->Unloaded())
         CheckForDeadEnd();
 }
 
@@ -550,7 +550,7 @@ void frmGame::ShowMe()
 {
     if (showMe_)
         return;
-    if (game_->LevelState != LevelStatus::Playing) {
+    if (game_->Status() != LevelStatus::Playing) {
         Beep(gs_);
         return;
     }
@@ -574,7 +574,7 @@ void frmGame::ShowMeFinished()
                                            .arg(left)
                                            .arg(left == 1 ? "" : "s"));
         game_->KeyDown(Game::KeyCodeOfLetter(advice.move), 0);
-        if (!game_->Unloading)
+        if (!game_->Unloaded())
             CheckForDeadEnd();
         break;
     }
@@ -591,7 +591,7 @@ void frmGame::ShowMeFinished()
 
 void frmGame::CheckForDeadEnd()
 {
-    if (game_->LevelState != LevelStatus::Playing) {
+    if (game_->Status() != LevelStatus::Playing) {
         deadEndCheck_.reset();
         positionChecked_ = false;
         lblDeadEnd->hide();

@@ -860,7 +860,7 @@ TEST_F(TestPlayTest, PlaysTheBoardFromMemoryAndLeavesTheEditorAsItWas)
     game.KeyDown(test::Right, 0);
     game.KeyPress('r');
     EXPECT_EQ(BoardPicture(play, game.Window()), start) << "restart starts the level held in memory";
-    EXPECT_EQ(game.Moves, 0);
+    EXPECT_EQ(game.MoveCount(), 0);
 
     // Commands that would read or write files, or move to other levels, beep.
     for (const char key : {'s', 'e', 'l', 'n', 'p', 'c', 'k'}) {
@@ -925,11 +925,11 @@ TEST_F(TestPlayTest, CheckSolvesFromTheLevelStartAndItsSolutionBecomesTheRecordi
     game.KeyDown(test::Right, 0); // leaves playback (answered Yes) and moves
     EXPECT_FALSE(gameView.playbackMark);
     game.KeyPress('k');
-    EXPECT_EQ(game.Moves, 0) << "the solution plays from the start";
+    EXPECT_EQ(game.MoveCount(), 0) << "the solution plays from the start";
     EXPECT_TRUE(gameView.playbackMark);
     for (std::size_t i = 0; i < outcome.keys.size(); ++i)
         game.KeyPress(' ');
-    EXPECT_EQ(game.LevelState, LevelStatus::Completed);
+    EXPECT_EQ(game.Status(), LevelStatus::Completed);
     EXPECT_EQ(gameView.congratulations, 1);
     EXPECT_EQ(play.LevelTitle, "Trial") << "a completed test-play stays on its level";
 

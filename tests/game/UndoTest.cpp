@@ -21,7 +21,7 @@ TEST(Undo, TheRingKeepsAsManyStepsAsTheLimit)
         s.game.KeyPress('u');
     EXPECT_EQ(s.Events(), Events{});
     EXPECT_EQ(s.gs().PlayerCol, 2) << "the first turn can no longer be taken back";
-    EXPECT_EQ(s.game.Moves, 1);
+    EXPECT_EQ(s.game.MoveCount(), 1);
     s.game.KeyPress('u');
     EXPECT_EQ(s.Events(), Events{"beep"});
     EXPECT_EQ(s.gs().PlayerCol, 2);
@@ -35,19 +35,19 @@ TEST(Undo, AFallIsTakenBackToEveryCellsContentBeforeTheTurn)
     s.Start(board);
     s.Press({Up, Left});
     ASSERT_EQ(s.gs().PlayerRow, 14);
-    ASSERT_EQ(s.game.Moves, 1) << "turning round is no move";
+    ASSERT_EQ(s.game.MoveCount(), 1) << "turning round is no move";
     const auto fallen = s.Board();
     s.game.KeyPress('u');
     EXPECT_EQ(s.Board(), fallen);
     EXPECT_EQ(s.gs().Facing, "e");
-    EXPECT_EQ(s.game.Moves, 1);
+    EXPECT_EQ(s.game.MoveCount(), 1);
     // The cells he fell through changed twice in the turn; each gets back
     // what it held before it.
     s.game.KeyPress('u');
     EXPECT_EQ(s.Board(), board);
     EXPECT_EQ(s.gs().PlayerRow, 11);
     EXPECT_EQ(s.gs().PlayerCol, 1);
-    EXPECT_EQ(s.game.Moves, 0);
+    EXPECT_EQ(s.game.MoveCount(), 0);
 }
 
 TEST(Undo, RestoresFrozenLooksCountersAndCarrying)
@@ -64,7 +64,7 @@ TEST(Undo, RestoresFrozenLooksCountersAndCarrying)
     EXPECT_EQ(s.Board(), before);
     EXPECT_TRUE(s.gs().Carrying);
     EXPECT_EQ(s.view.counters, (ScriptedGameView::Counters{2, 4, 2, 0}));
-    EXPECT_EQ(s.game.LevelState, LevelStatus::Playing);
+    EXPECT_EQ(s.game.Status(), LevelStatus::Playing);
 }
 
 TEST(Undo, ARefusedMoveLeavesNoStep)
@@ -157,7 +157,7 @@ struct Shown {
 
 Shown Capture(GameSession& s)
 {
-    return {s.Board(), s.view.counters, s.gs().Facing, s.gs().Carrying, s.game.Moves};
+    return {s.Board(), s.view.counters, s.gs().Facing, s.gs().Carrying, s.game.MoveCount()};
 }
 
 TEST(Redo, TakesBackEachUndoInTurnAndLeavesTheRingAsBefore)
@@ -212,7 +212,7 @@ TEST(Redo, AFullRingComesBackWhole)
         s.game.KeyPress('y');
     EXPECT_EQ(s.Events(), Events{});
     EXPECT_EQ(s.gs().PlayerCol, 12);
-    EXPECT_EQ(s.game.Moves, 11);
+    EXPECT_EQ(s.game.MoveCount(), 11);
     s.game.KeyPress('y');
     EXPECT_EQ(s.Events(), Events{"beep"}) << "redo goes as far as undo went back";
     s.Press({});
