@@ -29,8 +29,6 @@ GameState TestPlayState(const GameState& editor);
 // loose objects fallen, as the level start does.
 Position LevelStartPosition(const GameState& editor, const LevelFileContent& level);
 
-bool SamePosition(const Position& a, const Position& b);
-
 // What the check tells the author about a finished search.
 std::string SolvableReport(const SolveOutcome& outcome, const SolveLimits& limits);
 

@@ -23,6 +23,8 @@ struct Position {
     std::vector<std::pair<int, std::string>> gateTexts;
     bool carrying = false;
     bool facingEast = true;
+
+    bool operator==(const Position&) const = default;
 };
 
 Position CapturePosition(const GameState& gs, const BoardWindow& board);

@@ -8,17 +8,7 @@ std::string SearchPlatform::InputBox(const std::string& prompt, const std::strin
     return found == answers.end() ? std::string() : found->second;
 }
 
-namespace {
-GameState& Prepared(GameState& gs, Platform& platform)
-{
-    gs.platform = &platform;
-    gs.RunMode = RunModeGame;
-    return gs;
-}
-} // namespace
-
-SearchGame::SearchGame(const std::vector<std::string>& knownAnswers)
-    : knownAnswers_(knownAnswers), game_(Prepared(gs_, platform_), view_)
+SearchGame::SearchGame(const std::vector<std::string>& knownAnswers) : knownAnswers_(knownAnswers)
 {
     game_.UseLeanPath();
     game_.StayOnCompletedLevel = true;

@@ -9,6 +9,7 @@
 
 #include "game/Game.h"
 #include "game/GameView.h"
+#include "game/StandaloneGame.h"
 #include "shell/Platform.h"
 #include "solver/Position.h"
 
@@ -75,10 +76,10 @@ public:
 
 private:
     std::vector<std::string> knownAnswers_;
-    SearchPlatform platform_;
-    GameState gs_;
-    SilentGameView view_;
-    Game game_;
+    StandaloneGame<SearchPlatform, SilentGameView> own_;
+    SearchPlatform& platform_ = own_.platform;
+    GameState& gs_ = own_.gs;
+    Game& game_ = own_.game;
 };
 
 } // namespace kelvory

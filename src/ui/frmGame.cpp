@@ -598,8 +598,7 @@ void frmGame::CheckForDeadEnd()
         return;
     }
     const Position position = CapturePosition(gs_, game_->Window());
-    if (positionChecked_ && position.codes == checkedPosition_.codes && position.frozen == checkedPosition_.frozen &&
-        position.carrying == checkedPosition_.carrying && position.facingEast == checkedPosition_.facingEast)
+    if (positionChecked_ && position == checkedPosition_)
         return;
     checkedPosition_ = position;
     positionChecked_ = true;
