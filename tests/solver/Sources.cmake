@@ -1,3 +1,4 @@
 set(TEST_SOLVER_SOURCES
+  solver/ReplaySearchTest.cpp
   solver/SolverTest.cpp
 )
