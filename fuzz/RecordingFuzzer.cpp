@@ -58,12 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(headless.Load("Kvry0001.lev", why));
     headless.game.KeyPress('k');
     if (bytes.size() <= MaxRecordingBytes)
-        FUZZ_CHECK(headless.game.PlaybackTitle && *headless.game.PlaybackTitle == file.title);
+        FUZZ_CHECK(headless.game.PlaybackTitle() && *headless.game.PlaybackTitle() == file.title);
     std::size_t presses = 0;
     for (; headless.gs.PlaybackPos > 0 && presses <= file.keys.size(); ++presses) {
         headless.game.KeyDown(KeySpaceBar, 0);
         headless.game.KeyPress(' ');
     }
-    FUZZ_CHECK(headless.game.Moves >= 0 && static_cast<std::size_t>(headless.game.Moves) <= file.keys.size());
+    FUZZ_CHECK(headless.game.MoveCount() >= 0 && static_cast<std::size_t>(headless.game.MoveCount()) <= file.keys.size());
     return 0;
 }

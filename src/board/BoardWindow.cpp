@@ -118,11 +118,6 @@ char SetCell(GameState& gs, BoardWindow& board, int row, int column, int index)
     return cell.Tag;
 }
 
-void SetBoardIndex(GameState& gs, int row, int column, int index)
-{
-    gs.BoardIndex[static_cast<std::size_t>((row - 1) * BoardColumns + column)] = static_cast<std::int16_t>(index);
-}
-
 void GiveFrozenLook(GameState& gs, BoardWindow& board, int row, int column)
 {
     Cell& cell = board.At(row, column);

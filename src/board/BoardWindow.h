@@ -67,7 +67,6 @@ void CopyCellLook(GameState& gs, BoardKind kind, Cell& cell, const Cell& prototy
 void CreateBoardCells(GameState& gs, BoardWindow& board);
 // Paints item index onto (row, column) of board; returns the cell's new code.
 char SetCell(GameState& gs, BoardWindow& board, int row, int column, int index);
-void SetBoardIndex(GameState& gs, int row, int column, int index);
 void GiveFrozenLook(GameState& gs, BoardWindow& board, int row, int column);
 bool IsFrozen(const GameState& gs, const Cell& cell);
 void ApplyGrid(GameState& gs, BoardWindow& board);

@@ -9,11 +9,10 @@ namespace kelvory::cli {
 namespace {
 
 // Play Game's start-up on the file's own folder, before the window loads.
-bool Prepare(GameState& gs, ScriptedPlatform& platform, MemorySettingsStore& settings,
+void Prepare(GameState& gs, ScriptedPlatform& platform, MemorySettingsStore& settings,
              const std::filesystem::path& levelFolder, const HeadlessGame::Settings& values)
 {
     platform.programFolder = levelFolder.parent_path().string();
-    gs.platform = &platform;
     gs.settings = &settings;
     IntroLoad(gs);
     for (const auto& [key, value] : values)
@@ -24,13 +23,16 @@ bool Prepare(GameState& gs, ScriptedPlatform& platform, MemorySettingsStore& set
     gs.RunMode = RunModeGame;
     GlobalInit(gs);
     gs.LevelFolder = folderName;
-    return true;
 }
 
 } // namespace
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& levelFolder, const Settings& values)
-    : folder_(levelFolder), prepared_(Prepare(gs, platform, settings, levelFolder, values)), view(gs, &platform), game(gs, view)
+    : StandaloneGame({},
+                     [&](GameState& state, ScriptedPlatform& on, MemorySettingsStore& store) {
+                         Prepare(state, on, store, levelFolder, values);
+                     }),
+      folder_(levelFolder)
 {
     game.StayOnCompletedLevel = true;
     platform.events.clear();

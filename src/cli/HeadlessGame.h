@@ -9,15 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "game/Game.h"
 #include "game/ScriptedGameView.h"
-#include "shell/GameState.h"
+#include "game/StandaloneGame.h"
 #include "shell/ScriptedPlatform.h"
-#include "shell/Settings.h"
 
 namespace kelvory::cli {
 
-class HeadlessGame {
+class HeadlessGame : public StandaloneGame<ScriptedPlatform, ScriptedGameView> {
 public:
     using Settings = std::vector<std::pair<std::string, std::string>>;
     HeadlessGame(const std::filesystem::path& levelFolder, const Settings& values);
@@ -29,17 +27,8 @@ public:
     // read the same name from another folder.
     bool Load(const std::string& fileName, std::string& why);
 
-    ScriptedPlatform platform;
-    MemorySettingsStore settings;
-    GameState gs;
-
 private:
     std::filesystem::path folder_;
-    bool prepared_;
-
-public:
-    ScriptedGameView view;
-    Game game;
 };
 
 } // namespace kelvory::cli

@@ -83,13 +83,14 @@ std::string EventLine(const PlatformEvent& e)
 
 std::string StateLine(GameState& gs, Game& game)
 {
+    const Game::BoardCounts counts = game.Counts();
     std::ostringstream line;
-    line << R"({"event":"state","levelState":)" << static_cast<int>(game.LevelState) << R"(,"moves":)" << game.Moves
+    line << R"({"event":"state","levelState":)" << static_cast<int>(game.Status()) << R"(,"moves":)" << game.MoveCount()
          << R"(,"carrying":)" << (gs.Carrying ? "true" : "false") << R"(,"facing":)" << JsonString(gs.Facing)
          << R"(,"player":[)" << gs.PlayerRow << "," << gs.PlayerCol << "]"
-         << R"(,"counts":{"boxed":)" << game.BoxedCount << R"(,"frozen":)" << game.FrozenCount
-         << R"(,"rivalComputers":)" << game.RivalComputerCount << R"(,"diskettes":)" << game.DisketteCount
-         << R"(,"windows":)" << game.WindowsCount << "}";
+         << R"(,"counts":{"boxed":)" << counts.boxed << R"(,"frozen":)" << counts.frozen
+         << R"(,"rivalComputers":)" << counts.rivalComputers << R"(,"diskettes":)" << counts.diskettes
+         << R"(,"windows":)" << counts.windows << "}";
     line << R"(,"board":[)";
     const std::string picture = BoardPicture(gs, game.Window());
     for (int row = 0; row < BoardRows; ++row)
@@ -205,7 +206,7 @@ int RunPlay(int argc, char** argv)
         std::cout << StateLine(gs, game) << "\n";
 
     for (char key : options.keys) {
-        if (game.LevelState == LevelStatus::Completed)
+        if (game.Status() == LevelStatus::Completed)
             break;
         if (options.trace)
             std::cout << R"({"event":"key","key":")" << key << "\"}\n";

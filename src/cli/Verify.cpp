@@ -125,19 +125,19 @@ LevelCheck CheckLevel(const fs::path& folder, const std::string& levelName, cons
         // The game reads the recording; verify takes its title from there
         // rather than read the file twice.
         game.KeyPress('k');
-        check.recording = game.PlaybackTitle ? RecordingFound::Played : RecordingFound::Unreadable;
+        check.recording = game.PlaybackTitle() ? RecordingFound::Played : RecordingFound::Unreadable;
     }
     if (check.recording == RecordingFound::Played) {
-        check.recordingTitle = *game.PlaybackTitle;
+        check.recordingTitle = *game.PlaybackTitle();
         check.recordingKeys = gs.PlaybackKeys;
-        check.titleMatches = *game.PlaybackTitle == gs.LevelTitle;
+        check.titleMatches = *game.PlaybackTitle() == gs.LevelTitle;
         const std::size_t keys = gs.PlaybackKeys.size();
         for (std::size_t presses = 0; gs.PlaybackPos > 0 && presses <= keys; ++presses) {
             game.KeyDown(KeySpaceBar, 0);
             game.KeyPress(' ');
         }
-        check.state = game.LevelState;
-        check.moves = game.Moves;
+        check.state = game.Status();
+        check.moves = game.MoveCount();
     }
     // The text line stops at a missing or unreadable recording; the JSON
     // line still measures the level, so that a new level is solved before

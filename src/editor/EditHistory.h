@@ -46,9 +46,6 @@ public:
     // A level loaded or saved starts a fresh history.
     void Clear();
 
-    std::size_t UndoSteps() const { return undo_.size(); }
-    std::size_t RedoSteps() const { return redo_.size(); }
-
 private:
     struct CellChange {
         int position; // 1..300

@@ -374,7 +374,7 @@ void Editor::OfferRecording()
         return;
     // Only a solution of the board just saved: an edit since the check makes
     // it a solution of another level.
-    if (!SamePosition(solutionStart_, LevelStartPosition(gs_, EditedLevel(gs_, window_))))
+    if (solutionStart_ != LevelStartPosition(gs_, EditedLevel(gs_, window_)))
         return;
     if (!Ask(gs_, RecordingQuestion, MessageIcon::Question))
         return;

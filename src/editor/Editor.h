@@ -80,7 +80,6 @@ public:
     // Undo and redo of the edits; a beep when there is nothing to take.
     void Undo();
     void Redo();
-    const EditHistory& History() const { return history_; }
 
     // Test-play and the check: the level being edited as its file would
     // hold it. False (with the board check's message) when the board has not

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "board/LevelFile.h"
-#include "game/Game.h"
+#include "game/StandaloneGame.h"
 #include "solver/SearchGame.h"
 
 namespace kelvory {
@@ -42,9 +42,6 @@ GameState TestPlayState(const GameState& editor)
     gs.FromIntro = false;
     gs.GridBorder = 0;
     gs.CurrentItem = 1;
-    gs.ChangeCount = -1;
-    gs.UndoIndex = 0;
-    gs.UndoBase = 0;
     gs.Carrying = false;
     gs.Facing = "e";
     gs.LevelTouched = false;
@@ -60,19 +57,9 @@ Position LevelStartPosition(const GameState& editor, const LevelFileContent& lev
 {
     // Boxes cannot come up at a level start; should one, it is answered
     // as a search answers it, never shown.
-    SearchPlatform platform;
-    GameState gs = TestPlayState(editor);
-    gs.platform = &platform;
-    SilentGameView view;
-    Game game(gs, view);
-    game.PlayLevel(level);
-    return CapturePosition(gs, game.Window());
-}
-
-bool SamePosition(const Position& a, const Position& b)
-{
-    return a.codes == b.codes && a.frozen == b.frozen && a.gateTexts == b.gateTexts && a.carrying == b.carrying &&
-           a.facingEast == b.facingEast;
+    StandaloneGame<SearchPlatform, SilentGameView> start(TestPlayState(editor));
+    start.game.PlayLevel(level);
+    return CapturePosition(start.gs, start.game.Window());
 }
 
 std::string SolvableReport(const SolveOutcome& outcome, const SolveLimits& limits)

@@ -21,15 +21,13 @@ class BoardWindow;
 LevelFileContent EditedLevel(const GameState& gs, const BoardWindow& board);
 
 // The state a test-play game runs on: the editor's platform, settings,
-// looks and level texts, but none of its windows, no turn in progress, no
+// looks and level texts, but none of its windows, nothing carried, no
 // recording and the game's own grid (none). The editor's state stays as it is.
 GameState TestPlayState(const GameState& editor);
 
 // The position the game starts level at: the touching rules applied and
 // loose objects fallen, as the level start does.
 Position LevelStartPosition(const GameState& editor, const LevelFileContent& level);
-
-bool SamePosition(const Position& a, const Position& b);
 
 // What the check tells the author about a finished search.
 std::string SolvableReport(const SolveOutcome& outcome, const SolveLimits& limits);

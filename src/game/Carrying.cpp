@@ -76,7 +76,7 @@ bool Game::MouseRunsAway(int row, int column)
         again = false;
         while (!CellBelowOpen(r, c) && LookAhead(r, c)[0] == CodeOpenSpace) {
             again = true;
-            if (!soundPlayed && !Lean) {
+            if (!soundPlayed && !lean_) {
                 PlaySoundFile(gs_, "mouse.wav");
                 soundPlayed = true;
             }
@@ -99,7 +99,7 @@ void Game::MoveMouse(int fromRow, int fromColumn, int toRow, int toColumn)
 {
     Paint(fromRow, fromColumn, IndexOpenSpace);
     Paint(toRow, toColumn, IndexMouse);
-    if (!Lean)
+    if (!lean_)
         Pause(gs_, 0.05);
 }
 

@@ -32,8 +32,6 @@ Game::Game(GameState& gs, GameView& view) : gs_(gs), view_(view)
     ClearLevelInfo(gs_);
     gs_.LevelNumber = 0;
     LevelState = LevelStatus::Playing;
-    gs_.UndoBase = 0;
-    gs_.UndoIndex = 0;
     ResetBlueScreen();
     window_.AddObserver(this);
 }
@@ -148,18 +146,11 @@ void Game::StartLevel()
             if (ok && (IsMovable(code) || code == CodeTechnician))
                 AppendFall(row, column);
             Settle();
-            SetBoardIndex(gs_, row, column, ItemIndex(CodeAt(row, column)));
             if (code == 'b' || code == 'c') {
                 window_.At(row, column).BackStyle = BackStyleTransparent;
                 window_.PaintTexture(row, column);
             }
         }
-    // The loop writes each entry right after its own cell settled, but a
-    // stack falling together or a rule chain reaching back changes cells
-    // already visited: bring every entry in step with the board.
-    for (int row = 1; row <= BoardRows; ++row)
-        for (int column = 1; column <= BoardColumns; ++column)
-            SetBoardIndex(gs_, row, column, ItemIndex(CodeAt(row, column)));
     // The walls' new look and their texture are shown at once, as every
     // other change of the level start is.
     window_.NotifyBoardChanged();

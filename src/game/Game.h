@@ -14,6 +14,7 @@
 #include "board/LevelFile.h"
 #include "board/LevelFileFormat.h"
 #include "game/GameView.h"
+#include "game/UndoHistory.h"
 #include "shell/GameState.h"
 #include "shell/Keys.h"
 
@@ -140,7 +141,6 @@ public:
     // Redo takes back the last undo, step by step, as far as undo went back;
     // a step kept by a new turn or a (re)loaded level empties the list.
     void Redo();
-    std::size_t RedoSteps() const { return redo_.size(); }
 
     // Password gates.
     bool PassGate(int row, int column);
@@ -158,7 +158,7 @@ public:
     // The title of the recording that ReadRecording read; none when it read
     // nothing. The headless verify compares it instead of reading the file
     // a second time.
-    std::optional<std::string> PlaybackTitle;
+    const std::optional<std::string>& PlaybackTitle() const { return playbackTitle_; }
     void PlaybackKey();
     // Playback mode on the given keys, from their first, with its notice.
     void BeginPlayback(const std::string& keys);
@@ -181,22 +181,69 @@ public:
     // next one.
     bool StayOnCompletedLevel = false;
 
+    // Where the level stands, the move counter and the counters of the
+    // board, as the window shows them (and as the tools print them).
+    LevelStatus Status() const { return LevelState; }
+    std::int16_t MoveCount() const { return Moves; }
+    struct BoardCounts {
+        int boxed = 0;
+        int frozen = 0;
+        int rivalComputers = 0;
+        int windows = 0;
+        std::int16_t diskettes = 0;
+    };
+    BoardCounts Counts() const { return {BoxedCount, FrozenCount, RivalComputerCount, WindowsCount, DisketteCount}; }
+    // The window's unload has run: nothing acts on keys any more.
+    bool Unloaded() const { return Unloading; }
+
     // The lean path a search takes through a turn: the same rules, with the
     // undo ring, the pauses, the sounds and the recount of the board switched
     // off. Instead, every cell the turn changes is listed once per change
     // with what it held before, and the counters follow those cells.
+    void UseLeanPath() { lean_ = true; }
     struct LeanChange {
         std::int16_t position; // 1..300, as BoardWindow::Position
         char code;
         bool frozen;
     };
-    bool Lean = false;
-    std::vector<LeanChange> LeanChanges;
-    // Counts computers, copies, rival computers and diskettes on the board
-    // itself (the lean path's starting point), or one cell into them.
-    void CountBoard();
-    void CountCell(char code, bool frozen, int sign);
+    const std::vector<LeanChange>& LeanChanges() const { return leanChanges_; }
 
+    // What a turn changes besides the cells: where the level stands, the
+    // counters, the move counter and the technician's cell and situation.
+    // Plain values: a search takes one before every key it tries.
+    struct TurnSnapshot {
+        LevelStatus levelState;
+        bool blueScreenShown;
+        std::int16_t moves;
+        BoardCounts counts;
+        std::int16_t playerRow, playerColumn;
+        bool carrying;
+        bool facingEast;
+    };
+    TurnSnapshot Snapshot() const
+    {
+        return {LevelState,    BlueScreenShown, Moves, Counts(), gs_.PlayerRow, gs_.PlayerCol,
+                gs_.Carrying, gs_.Facing != "w"};
+    }
+    // Takes the last lean turn back: the cells it changed, from its list,
+    // then everything else from the snapshot taken before it.
+    void Restore(const TurnSnapshot& before);
+
+    // A search places its positions cell by cell, outside any turn: no rule
+    // runs and nothing is recorded, but the counters and the technician's
+    // cell follow each cell placed. JudgePlacedBoard then puts the level in
+    // play, counts the board afresh and judges it as it stands.
+    void PlaceCell(int position, char code, bool frozen);
+    void PlaceSituation(bool carrying, bool facingEast)
+    {
+        gs_.Carrying = carrying;
+        const char letter = facingEast ? 'e' : 'w';
+        if (gs_.Facing.size() != 1 || gs_.Facing[0] != letter)
+            gs_.Facing.assign(1, letter);
+    }
+    void JudgePlacedBoard();
+
+private:
     // frmGame's members.
     LevelStatus LevelState = LevelStatus::Playing;
     bool BlueScreenShown = false;
@@ -217,7 +264,12 @@ public:
     std::string MoveDir;
     bool TurnOnly = false;
 
-private:
+    // Counts computers, copies, rival computers and diskettes on the board:
+    // the recount that ends every turn and the lean path's starting point.
+    // CountCell counts one cell into them or out of them.
+    void CountBoard();
+    void CountCell(char code, bool frozen, int sign);
+
     char CodeAt(int row, int column) const { return window_.At(row, column).Tag; }
     bool Frozen(int row, int column) const { return IsFrozen(gs_, window_.At(row, column)); }
     bool Falls(int row, int column) const;
@@ -229,36 +281,30 @@ private:
     int Dx() const { return MoveDir == "w" ? -1 : 1; }
     // Moves to the next level when the last command or turn completed one.
     void AdvanceIfComplete();
-    void KeepRingInRange();
+    bool lean_ = false;
+    std::vector<LeanChange> leanChanges_;
     void CountLeanChanges();
+    // A cell as a lean change or a position holds it: its look only.
+    void PutCell(int position, char code, bool frozen);
     std::vector<std::uint32_t> leanStamps_ = std::vector<std::uint32_t>(BoardCells + 1, 0);
     std::uint32_t leanTurn_ = 0;
     std::string StateSnapshot() const;
     LevelRead LoadFileAndStart();
     void StartMemoryLevel();
     void PlaySolution();
+    std::optional<std::string> playbackTitle_;
     std::optional<LevelFileContent> memoryLevel_;
     std::string memorySolution_;
 
     // One cell as an undo change entry, and entries painted back.
     std::string ChangeEntryOf(int row, int column) const;
     void RestoreChangeEntries(const std::string& changes);
-    void RestoreSnapshot(const std::string& state);
-
-    // What an undo took away: the cells and state after the step, and the
-    // ring slot as it was, so that redo can put the step back in the ring.
-    struct RedoStep {
-        std::string changesAfter;
-        std::string stateAfter;
-        std::string changesBefore;
-        std::string stateBefore;
-        char recordedKey = 0;
-    };
-    std::vector<RedoStep> redo_;
+    void RestoreStateSnapshot(const std::string& state);
 
     GameState& gs_;
     GameView& view_;
     BoardWindow window_{BoardKind::Game};
+    UndoHistory history_{gs_.UndoLimit};
 };
 
 } // namespace kelvory

@@ -37,26 +37,26 @@ bool Game::Falls(int row, int column) const
 void Game::Settle()
 {
     while (FallCount + CheckCount > 0) {
-        std::int32_t before = gs_.ChangeCount;
+        std::int32_t before = history_.ChangeCount();
         while (CheckCount > 0) {
             const CellPosition entry = CheckList[static_cast<std::size_t>(CheckCount)];
             --CheckCount;
             ApplyInteractions(entry.row, entry.column);
         }
         UpdateCarrying();
-        if (gs_.ChangeCount != before)
+        if (history_.ChangeCount() != before)
             AnimationStep();
 
         int i = 1;
         while (i <= FallCount) {
-            before = gs_.ChangeCount;
+            before = history_.ChangeCount();
             if (!FallStep(i)) {
                 FallList.erase(FallList.begin() + i);
                 --FallCount;
             } else {
                 ++i;
             }
-            if (gs_.ChangeCount != before)
+            if (history_.ChangeCount() != before)
                 AnimationStep();
         }
     }
@@ -96,7 +96,7 @@ bool Game::FallStep(int i)
 
 void Game::AnimationStep()
 {
-    if (Lean)
+    if (lean_)
         return;
     view_.PlacePlayerPicture(gs_.PlayerRow, gs_.PlayerCol);
     Pause(gs_, 0.04);

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "board/ItemCatalogue.h"
 #include "board/LevelFile.h"
 #include "board/LevelFileFormat.h"
 #include "board/BestResults.h"
@@ -43,7 +42,7 @@ void Game::CountLeanChanges()
     // A cell changed several times in the turn is listed several times; its
     // first entry holds what it was before the turn.
     ++leanTurn_;
-    for (const LeanChange& change : LeanChanges) {
+    for (const LeanChange& change : leanChanges_) {
         std::uint32_t& stamp = leanStamps_[static_cast<std::size_t>(change.position)];
         if (stamp == leanTurn_)
             continue;
@@ -56,32 +55,15 @@ void Game::CountLeanChanges()
 
 void Game::CheckLevelStatus(bool recount)
 {
-    if (recount && Lean) {
+    if (recount && lean_) {
         CountLeanChanges();
     } else if (recount) {
-        BoxedCount = FrozenCount = RivalComputerCount = WindowsCount = 0;
-        DisketteCount = 0;
-        for (int row = 1; row <= BoardRows; ++row)
-            for (int column = 1; column <= BoardColumns; ++column) {
-                const int index = gs_.BoardIndex[static_cast<std::size_t>(BoardWindow::Position(row, column))];
-                switch (ItemCode(index)) {
-                case 'd': ++WindowsCount; break;
-                case 'e':
-                    if (Frozen(row, column))
-                        ++FrozenCount;
-                    else
-                        ++BoxedCount;
-                    break;
-                case 'j': ++RivalComputerCount; break;
-                case 'g': ++DisketteCount; break;
-                default: break;
-                }
-            }
+        CountBoard();
     }
     ShowCounters();
     if (LevelState == LevelStatus::Playing) {
         if (WindowsCount > 0 && (BoxedCount + FrozenCount == 0 || DisketteCount == 0)) {
-            if (!Lean) {
+            if (!lean_) {
                 Pause(gs_, 0.02);
                 // The fanfare plays to its end before the screen turns blue.
                 PlaySoundFile(gs_, LossSound);
@@ -90,7 +72,7 @@ void Game::CheckLevelStatus(bool recount)
             BlueScreenShown = true;
             LevelState = LevelStatus::Lost;
         } else if (WindowsCount == 0) {
-            if (!Lean)
+            if (!lean_)
                 KeepBestResult();
             ShowLevelComplete();
             LevelState = LevelStatus::Completed;

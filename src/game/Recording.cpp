@@ -107,7 +107,7 @@ void Game::WriteRecording()
 std::string Game::ReadRecording()
 {
     gs_.PlaybackKeys.clear();
-    PlaybackTitle.reset();
+    playbackTitle_.reset();
     const std::string name = LevelFileNameFor(gs_.LevelNumber, ".rec");
     const std::string path = LevelFolderPath(gs_) + name;
     std::error_code error;
@@ -129,7 +129,7 @@ std::string Game::ReadRecording()
             return {};
         }
         const RecordingFile file = ParseRecordingFile(bytes);
-        PlaybackTitle = file.title;
+        playbackTitle_ = file.title;
         if (file.title != gs_.LevelTitle)
             yes = AskYesNo(gs_, "Title stored in playback file does not match title of current level. "
                                 "Do you want to continue?");

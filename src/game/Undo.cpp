@@ -1,6 +1,6 @@
-// The undo ring: each turn keeps a snapshot of the technician's situation
-// and the previous content of every cell it changed, once per cell. Beside
-// it, the redo list: what each undo took away, newest last.
+// Undo and redo: each turn keeps a snapshot of the technician's situation
+// and the previous content of every cell it changed, once per cell, in the
+// undo history; undo paints them back, redo what undo took away.
 #include "game/Game.h"
 
 #include <cstdlib>
@@ -12,24 +12,11 @@
 namespace kelvory {
 
 namespace {
-constexpr std::size_t ChangeEntryLength = 7;
-
 int NumberAt(const std::string& text, std::size_t from, std::size_t length)
 {
     return static_cast<int>(std::strtol(text.substr(from, length).c_str(), nullptr, 10));
 }
 } // namespace
-
-void Game::KeepRingInRange()
-{
-    // The limit may have become smaller since the ring was filled: start
-    // afresh rather than reach slots beyond it.
-    if (gs_.UndoIndex > gs_.UndoLimit || gs_.UndoBase > gs_.UndoLimit || gs_.UndoIndex < 0 || gs_.UndoBase < 0) {
-        gs_.UndoIndex = 0;
-        gs_.UndoBase = 0;
-        redo_.clear();
-    }
-}
 
 std::string Game::StateSnapshot() const
 {
@@ -38,24 +25,19 @@ std::string Game::StateSnapshot() const
            std::to_string(Moves);
 }
 
-void Game::RecordCellChange(int row, int column, int index)
+void Game::RecordCellChange(int row, int column, int /*index*/)
 {
-    if (Lean) {
+    if (lean_) {
         const Cell& cell = window_.At(row, column);
-        LeanChanges.push_back({static_cast<std::int16_t>(BoardWindow::Position(row, column)), cell.Tag,
+        leanChanges_.push_back({static_cast<std::int16_t>(BoardWindow::Position(row, column)), cell.Tag,
                                IsFrozen(gs_, cell)});
         return;
     }
-    if (gs_.ChangeCount < 0)
+    if (history_.ChangeCount() < 0)
         return;
-    SetBoardIndex(gs_, row, column, index);
-    std::string& changes = gs_.UndoChanges[static_cast<std::size_t>(gs_.UndoIndex)];
-    const std::string position = PadTwo(row) + PadTwo(column);
-    for (std::size_t at = 0; at + ChangeEntryLength <= changes.size(); at += ChangeEntryLength)
-        if (changes.compare(at, 4, position) == 0)
-            return; // its state before the turn is kept already
-    changes.insert(0, ChangeEntryOf(row, column));
-    ++gs_.ChangeCount;
+    if (history_.Keeps(PadTwo(row) + PadTwo(column)))
+        return; // its state before the turn is kept already
+    history_.Keep(ChangeEntryOf(row, column));
 }
 
 std::string Game::ChangeEntryOf(int row, int column) const
@@ -70,91 +52,69 @@ std::string Game::ChangeEntryOf(int row, int column) const
 
 void Game::BeginTurn()
 {
-    if (Lean) {
-        LeanChanges.clear();
+    if (lean_) {
+        leanChanges_.clear();
         return;
     }
     if (LevelState != LevelStatus::Playing)
         return;
-    KeepRingInRange();
-    gs_.ChangeCount = 0;
-    gs_.UndoChanges[static_cast<std::size_t>(gs_.UndoIndex)].clear();
-    gs_.UndoStates[static_cast<std::size_t>(gs_.UndoIndex)] = StateSnapshot();
+    history_.OpenStep(StateSnapshot());
 }
 
 void Game::EndTurn()
 {
-    if (Lean)
+    if (lean_)
         return;
-    if (gs_.ChangeCount < 1) {
+    if (!history_.CloseStep()) {
         if (gs_.RecordingOn && !gs_.KeystrokeBuffer.empty())
             gs_.KeystrokeBuffer.pop_back();
-    } else {
+    } else if (!TurnOnly && Moves < INT16_MAX) {
         // The counter stops at its largest value rather than wrap.
-        if (!TurnOnly && Moves < INT16_MAX)
-            ++Moves;
-        gs_.UndoIndex = static_cast<std::int16_t>(gs_.UndoIndex == gs_.UndoLimit ? 0 : gs_.UndoIndex + 1);
-        if (gs_.UndoIndex == gs_.UndoBase)
-            gs_.UndoBase = static_cast<std::int16_t>(gs_.UndoBase == gs_.UndoLimit ? 0 : gs_.UndoBase + 1);
-        // A new step: what was undone before it can no longer be redone.
-        redo_.clear();
+        ++Moves;
     }
-    gs_.ChangeCount = -1;
 }
 
 void Game::Undo()
 {
-    KeepRingInRange();
-    if (gs_.UndoIndex == gs_.UndoBase) {
+    if (!history_.CanUndo()) {
         Beep(gs_);
         return;
     }
-    RedoStep step;
+    char recordedKey = 0;
     if (gs_.RecordingOn && !gs_.KeystrokeBuffer.empty()) {
-        step.recordedKey = gs_.KeystrokeBuffer.back();
+        recordedKey = gs_.KeystrokeBuffer.back();
         gs_.KeystrokeBuffer.pop_back();
     }
-    gs_.UndoIndex = static_cast<std::int16_t>(gs_.UndoIndex == 0 ? gs_.UndoLimit : gs_.UndoIndex - 1);
-
-    const std::string changes = gs_.UndoChanges[static_cast<std::size_t>(gs_.UndoIndex)];
-    const std::string state = gs_.UndoStates[static_cast<std::size_t>(gs_.UndoIndex)];
+    const UndoStep step = history_.StepBack();
     // The cells the step changed, as they are now, for redo.
-    for (std::size_t at = 0; at + ChangeEntryLength <= changes.size(); at += ChangeEntryLength) {
-        const int row = NumberAt(changes, at, 2);
-        const int column = NumberAt(changes, at + 2, 2);
+    UndoStep after;
+    for (std::size_t at = 0; at + ChangeEntryLength <= step.changes.size(); at += ChangeEntryLength) {
+        const int row = NumberAt(step.changes, at, 2);
+        const int column = NumberAt(step.changes, at + 2, 2);
         if (row >= 1 && row <= BoardRows && column >= 1 && column <= BoardColumns)
-            step.changesAfter += ChangeEntryOf(row, column);
+            after.changes += ChangeEntryOf(row, column);
     }
-    step.stateAfter = StateSnapshot();
-    step.changesBefore = changes;
-    step.stateBefore = state;
+    after.state = StateSnapshot();
+    history_.KeepForRedo(std::move(after), recordedKey);
 
-    RestoreChangeEntries(changes);
-    RestoreSnapshot(state);
-    redo_.push_back(std::move(step));
+    RestoreChangeEntries(step.changes);
+    RestoreStateSnapshot(step.state);
     LevelState = LevelStatus::Playing;
     CheckLevelStatus(false);
 }
 
 void Game::Redo()
 {
-    KeepRingInRange();
-    if (redo_.empty() || LevelState != LevelStatus::Playing) {
+    if (!history_.CanRedo() || LevelState != LevelStatus::Playing) {
         Beep(gs_);
         return;
     }
-    RedoStep step = std::move(redo_.back());
-    redo_.pop_back();
-    // The slot gets back what the step recorded, whatever a refused move
-    // wrote into it since; the ring then stands where it stood before undo.
-    gs_.UndoChanges[static_cast<std::size_t>(gs_.UndoIndex)] = step.changesBefore;
-    gs_.UndoStates[static_cast<std::size_t>(gs_.UndoIndex)] = step.stateBefore;
-    gs_.UndoIndex = static_cast<std::int16_t>(gs_.UndoIndex == gs_.UndoLimit ? 0 : gs_.UndoIndex + 1);
-    if (gs_.RecordingOn && step.recordedKey != 0)
-        gs_.KeystrokeBuffer += step.recordedKey;
+    const UndoHistory::Redone redone = history_.StepForward();
+    if (gs_.RecordingOn && redone.recordedKey != 0)
+        gs_.KeystrokeBuffer += redone.recordedKey;
 
-    RestoreChangeEntries(step.changesAfter);
-    RestoreSnapshot(step.stateAfter);
+    RestoreChangeEntries(redone.after.changes);
+    RestoreStateSnapshot(redone.after.state);
     CheckLevelStatus(false);
 }
 
@@ -167,7 +127,6 @@ void Game::RestoreChangeEntries(const std::string& changes)
             continue;
         const int index = ItemIndex(changes[at + 4]);
         Paint(row, column, index);
-        SetBoardIndex(gs_, row, column, index);
         Cell& cell = window_.At(row, column);
         cell.ToolTipText.clear();
         if (index == IndexPasswordGate) {
@@ -180,7 +139,7 @@ void Game::RestoreChangeEntries(const std::string& changes)
     }
 }
 
-void Game::RestoreSnapshot(const std::string& state)
+void Game::RestoreStateSnapshot(const std::string& state)
 {
     if (state.size() < 17)
         return;
@@ -196,9 +155,7 @@ void Game::RestoreSnapshot(const std::string& state)
 
 void Game::ResetTurnState()
 {
-    KeepRingInRange();
-    gs_.UndoBase = gs_.UndoIndex;
-    redo_.clear();
+    history_.Forget();
     LevelState = LevelStatus::Playing;
     SetRecording(false);
     gs_.Carrying = false;

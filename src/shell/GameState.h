@@ -69,7 +69,6 @@ struct GameState {
     bool LevelModified = false;
     bool CopyToolTipOnce = false;
     bool BoardLoading = false;
-    std::array<std::int16_t, 301> BoardIndex{};
     std::int16_t CurrentItem = 1;
 
     // Editor.
@@ -84,11 +83,6 @@ struct GameState {
     bool Carrying = false;
     std::string Facing = "e";
     std::int16_t TargetRow = 0;
-    std::int32_t ChangeCount = -1;
-    std::int16_t UndoIndex = 0;
-    std::int16_t UndoBase = 0;
-    std::array<std::string, 101> UndoChanges{};
-    std::array<std::string, 101> UndoStates{};
     bool LevelTouched = false;
     bool RecordingOn = false;
     bool PlaybackActive = false;

@@ -43,7 +43,6 @@ void GlobalInit(GameState& gs)
     gs.GridBorder = 0;
     gs.FrozenColour = RGB(0, 0, 128);
     gs.OpenSpaceColour = RGB(255, 224, 192);
-    gs.ChangeCount = -1;
     gs.UndoLimit = 10;
     gs.LevelFolder.clear();
     gs.PickUpKey = "X";

@@ -10,19 +10,9 @@ std::string SearchPlatform::InputBox(const std::string& prompt, const std::strin
     return found == answers.end() ? std::string() : found->second;
 }
 
-namespace {
-GameState& Prepared(GameState& gs, Platform& platform)
+SearchGame::SearchGame(const std::vector<std::string>& knownAnswers) : knownAnswers_(knownAnswers)
 {
-    gs.platform = &platform;
-    gs.RunMode = RunModeGame;
-    return gs;
-}
-} // namespace
-
-SearchGame::SearchGame(const std::vector<std::string>& knownAnswers)
-    : knownAnswers_(knownAnswers), game_(Prepared(gs_, platform_), view_)
-{
-    game_.Lean = true;
+    game_.UseLeanPath();
     game_.StayOnCompletedLevel = true;
 }
 
@@ -31,35 +21,12 @@ bool SearchGame::FrozenAt(int index) const
     return IsFrozen(gs_, game_.Window().At(index / BoardColumns + 1, index % BoardColumns + 1));
 }
 
-void SearchGame::PutCell(int index, char code, bool frozen)
-{
-    BoardWindow& board = game_.Window();
-    const int row = index / BoardColumns + 1, column = index % BoardColumns + 1;
-    Cell& cell = board.At(row, column);
-    CopyCellLook(gs_, board.Kind(), cell, board.Prototype(ItemIndex(code)));
-    if (frozen)
-        GiveFrozenLook(gs_, board, row, column);
-}
-
-void SearchGame::SetSituation(bool carrying, bool facingEast)
-{
-    gs_.Carrying = carrying;
-    gs_.Facing = facingEast ? "e" : "w";
-}
-
 void SearchGame::Load(const Position& position)
 {
     gs_.BoardLoading = true;
-    gs_.PlayerRow = 0;
-    gs_.PlayerCol = 0;
-    for (int index = 0; index < BoardCells; ++index) {
-        const char code = position.codes[static_cast<std::size_t>(index)];
-        PutCell(index, code, position.frozen[static_cast<std::size_t>(index)]);
-        if (code == CodeTechnician) {
-            gs_.PlayerRow = static_cast<std::int16_t>(index / BoardColumns + 1);
-            gs_.PlayerCol = static_cast<std::int16_t>(index % BoardColumns + 1);
-        }
-    }
+    for (int index = 0; index < BoardCells; ++index)
+        game_.PlaceCell(index + 1, position.codes[static_cast<std::size_t>(index)],
+                        position.frozen[static_cast<std::size_t>(index)]);
     gs_.BoardLoading = false;
 
     // A question gate passes when its answer is one the player knows.
@@ -76,11 +43,8 @@ void SearchGame::Load(const Position& position)
             platform_.answers.emplace(gate.question, gate.answer);
     }
 
-    SetSituation(position.carrying, position.facingEast);
-    game_.ResetBlueScreen();
-    game_.LevelState = LevelStatus::Playing;
-    game_.CountBoard();
-    game_.CheckLevelStatus(false);
+    game_.PlaceSituation(position.carrying, position.facingEast);
+    game_.JudgePlacedBoard();
 }
 
 void SearchGame::Press(char letter)

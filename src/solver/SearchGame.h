@@ -9,6 +9,7 @@
 
 #include "game/Game.h"
 #include "game/GameView.h"
+#include "game/StandaloneGame.h"
 #include "shell/Platform.h"
 #include "solver/Position.h"
 
@@ -64,9 +65,6 @@ public:
 
     // The whole board, the technician, the counters and the level state.
     void Load(const Position& position);
-    // One cell, as a position holds it (no rule runs).
-    void PutCell(int index, char code, bool frozen);
-    void SetSituation(bool carrying, bool facingEast);
     // One key of the lean path; the cells it changed are in LeanChanges.
     void Press(char letter);
 
@@ -78,10 +76,10 @@ public:
 
 private:
     std::vector<std::string> knownAnswers_;
-    SearchPlatform platform_;
-    GameState gs_;
-    SilentGameView view_;
-    Game game_;
+    StandaloneGame<SearchPlatform, SilentGameView> own_;
+    SearchPlatform& platform_ = own_.platform;
+    GameState& gs_ = own_.gs;
+    Game& game_ = own_.game;
 };
 
 } // namespace kelvory

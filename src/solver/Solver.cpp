@@ -213,26 +213,10 @@ private:
 
 void Search::PutSlot(std::size_t slot, std::uint64_t nibble)
 {
-    GameState& gs = game_.State();
-    if (slot == situationSlot_) {
-        game_.SetSituation((nibble & 1u) != 0, (nibble & 2u) == 0);
-        return;
-    }
-    const int index = cells_[slot];
-    const char oldCode = game_.CodeAt(index);
-    rules_.CountCell(oldCode, game_.FrozenAt(index), -1);
-    const char code = NibbleCodes[nibble];
-    const bool frozen = NibbleFrozen[nibble];
-    game_.PutCell(index, code, frozen);
-    rules_.CountCell(code, frozen, 1);
-    const int row = index / BoardColumns + 1, column = index % BoardColumns + 1;
-    if (code == CodeTechnician) {
-        gs.PlayerRow = static_cast<std::int16_t>(row);
-        gs.PlayerCol = static_cast<std::int16_t>(column);
-    } else if (oldCode == CodeTechnician && gs.PlayerRow == row && gs.PlayerCol == column) {
-        gs.PlayerRow = 0;
-        gs.PlayerCol = 0;
-    }
+    if (slot == situationSlot_)
+        rules_.PlaceSituation((nibble & 1u) != 0, (nibble & 2u) == 0);
+    else
+        rules_.PlaceCell(cells_[slot] + 1, NibbleCodes[nibble], NibbleFrozen[nibble]);
 }
 
 bool Search::EncodeInto(const std::vector<std::uint64_t>& dense, std::uint64_t* stored) const
@@ -353,9 +337,9 @@ SolveOutcome Search::Run()
         return outcome;
     };
 
-    if (rules_.LevelState == LevelStatus::Completed)
+    if (rules_.Status() == LevelStatus::Completed)
         return finish(SolveResult::Solved);
-    if (rules_.LevelState != LevelStatus::Playing)
+    if (rules_.Status() != LevelStatus::Playing)
         return finish(SolveResult::Unsolvable);
 
     Grow();
@@ -365,7 +349,6 @@ SolveOutcome Search::Run()
     }
     Insert(0, 0, children_.data(), Hash(children_.data(), storedWords_));
 
-    GameState& gs = game_.State();
     for (std::uint32_t state = 0; state < StateCount(); ++state) {
         if ((state & 255) == 0) {
             if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed))
@@ -379,10 +362,7 @@ SolveOutcome Search::Run()
         LoadState(state);
         ++outcome.expanded;
 
-        const int boxed = rules_.BoxedCount, frozen = rules_.FrozenCount, rival = rules_.RivalComputerCount;
-        const int windows = rules_.WindowsCount;
-        const std::int16_t diskettes = rules_.DisketteCount;
-        const std::int16_t playerRow = gs.PlayerRow, playerColumn = gs.PlayerCol;
+        const Game::TurnSnapshot before = rules_.Snapshot();
         const std::uint64_t situation = Situation();
 
         int childCount = 0;
@@ -390,16 +370,16 @@ SolveOutcome Search::Run()
         std::array<std::uint64_t, MoveCount> childHashes{};
         for (int move = 0; move < MoveCount; ++move) {
             game_.Press(MoveLetters[move]);
-            const LevelStatus status = rules_.LevelState;
+            const LevelStatus status = rules_.Status();
             if (status == LevelStatus::Completed) {
                 outcome.keys = PathTo(state) + MoveLetters[move];
                 return finish(SolveResult::Solved);
             }
-            const bool changed = !rules_.LeanChanges.empty() || Situation() != situation;
+            const bool changed = !rules_.LeanChanges().empty() || Situation() != situation;
             if (status == LevelStatus::Playing && changed) {
                 // Lost positions are dead ends and are not kept.
                 std::copy(loaded_.begin(), loaded_.end(), scratch_.begin());
-                for (const Game::LeanChange& change : rules_.LeanChanges) {
+                for (const Game::LeanChange& change : rules_.LeanChanges()) {
                     const int index = change.position - 1;
                     const int slot = slotOf_[static_cast<std::size_t>(change.position)];
                     if (slot < 0)
@@ -418,25 +398,8 @@ SolveOutcome Search::Run()
                 childHashes[static_cast<std::size_t>(childCount)] = hash;
                 ++childCount;
             }
-            // Back to the state being expanded: the first entry of a cell
-            // holds what it was before the turn, so the list is undone from
-            // its end.
-            const auto& changes = rules_.LeanChanges;
-            for (auto change = changes.rbegin(); change != changes.rend(); ++change)
-                game_.PutCell(change->position - 1, change->code, change->frozen);
-            rules_.BoxedCount = boxed;
-            rules_.FrozenCount = frozen;
-            rules_.RivalComputerCount = rival;
-            rules_.WindowsCount = windows;
-            rules_.DisketteCount = diskettes;
-            gs.PlayerRow = playerRow;
-            gs.PlayerCol = playerColumn;
-            if (Situation() != situation)
-                game_.SetSituation((situation & 1u) != 0, (situation & 2u) == 0);
-            if (status != LevelStatus::Playing) {
-                rules_.LevelState = LevelStatus::Playing;
-                rules_.ResetBlueScreen();
-            }
+            // Back to the state being expanded.
+            rules_.Restore(before);
         }
         for (int k = 0; k < childCount; ++k)
             if (!Insert(state, childMoves[static_cast<std::size_t>(k)],

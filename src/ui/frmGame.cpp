@@ -481,7 +481,7 @@ bool frmGame::eventFilter(QObject* watched, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // The hotline's boxes and Show me's move must not meet.
         advisor_.StopShowMe();
-        if (!game_->Unloading)
+        if (!game_->Unloaded())
             game_->CallHotline();
         txtInput->setFocus();
         return true;
@@ -490,7 +490,7 @@ bool frmGame::eventFilter(QObject* watched, QEvent* event)
         HandleKey(static_cast<QKeyEvent*>(event));
         return true;
     }
-    if (watched == txtInput && event->type() == QEvent::FocusOut && isVisible() && !game_->Unloading)
+    if (watched == txtInput && event->type() == QEvent::FocusOut && isVisible() && !game_->Unloaded())
         QTimer::singleShot(0, txtInput, [input = txtInput] {
             if (input->window()->isActiveWindow())
                 input->setFocus();
@@ -515,7 +515,7 @@ void frmGame::HandleKey(QKeyEvent* event)
     const int keyCode = GameKeyCode(*event);
     if (keyCode != KeyNone)
         game_->KeyDown(keyCode, ShiftState(event->modifiers()));
-    if (game_->Unloading)
+    if (game_->Unloaded())
         return;
     // The typed character, as a key press: letters, "?" and the space bar.
     // With Ctrl or Alt held a letter types a control character, which no
@@ -527,9 +527,9 @@ void frmGame::HandleKey(QKeyEvent* event)
         if (typed.size() == 1)
             game_->KeyPress(static_cast<unsigned char>(typed[0]));
     }
-    if (!game_->Unloading)
+    if (!game_->Unloaded())
         HandleWindowKey(*event);
-    if (!game_->Unloading)
+    if (!game_->Unloaded())
         CheckForDeadEnd();
 }
 
@@ -537,7 +537,7 @@ void frmGame::ShowMe()
 {
     if (advisor_.ShowMeRunning())
         return;
-    if (game_->LevelState != LevelStatus::Playing) {
+    if (game_->Status() != LevelStatus::Playing) {
         Beep(gs_);
         return;
     }
@@ -559,7 +559,7 @@ void frmGame::ShowMeFinished(const Advice& advice)
                                            .arg(left)
                                            .arg(left == 1 ? "" : "s"));
         game_->KeyDown(Game::KeyCodeOfLetter(advice.move), 0);
-        if (!game_->Unloading)
+        if (!game_->Unloaded())
             CheckForDeadEnd();
         break;
     }
@@ -576,7 +576,7 @@ void frmGame::ShowMeFinished(const Advice& advice)
 
 void frmGame::CheckForDeadEnd()
 {
-    if (game_->LevelState == LevelStatus::Playing)
+    if (game_->Status() == LevelStatus::Playing)
         advisor_.PositionChanged(CapturePosition(gs_, game_->Window()), DeadEndLimits);
     else
         advisor_.NoPosition();

@@ -167,8 +167,8 @@ TEST(BestResults, TheGameKeepsTheFewestMovesOfACompletedLevelAndShowsThem)
 
     // Putting the diskette down and taking it up again costs two moves.
     s.Press({X, X, X, Right, Right});
-    ASSERT_EQ(s.game.LevelState, LevelStatus::Completed);
-    ASSERT_EQ(s.game.Moves, 5);
+    ASSERT_EQ(s.game.Status(), LevelStatus::Completed);
+    ASSERT_EQ(s.game.MoveCount(), 5);
     EXPECT_EQ(FindBestResult(s.gs().BestResultsFile, "RivuRavu01", 4, "Short Win"), (BestResult{true, 5}));
     EXPECT_TRUE(s.view.bestCompleted);
     EXPECT_EQ(s.view.bestShown, 5);
@@ -176,7 +176,7 @@ TEST(BestResults, TheGameKeepsTheFewestMovesOfACompletedLevelAndShowsThem)
     s.Load(4);
     EXPECT_EQ(s.view.bestShown, 5) << "shown when the level comes back";
     s.Press({X, Right, Right});
-    ASSERT_EQ(s.game.LevelState, LevelStatus::Completed);
+    ASSERT_EQ(s.game.Status(), LevelStatus::Completed);
     EXPECT_EQ(s.view.bestShown, 3);
 
     s.Load(4);

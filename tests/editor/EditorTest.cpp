@@ -683,12 +683,10 @@ TEST_F(EditorTest, UndoAndRedoTakeBackEachEditAsOneStep)
         Paint(Gate, 4, 7);
         gs.LevelTitle = "Drawn";
         const EditorSnapshot before = TakeEditorSnapshot(gs, editor->Window());
-        const std::size_t steps = editor->History().UndoSteps();
 
+        // One step per edit: a single undo goes back to before it.
         c.edit();
         const EditorSnapshot after = TakeEditorSnapshot(gs, editor->Window());
-        ASSERT_EQ(editor->History().UndoSteps(), steps + 1) << "one step per edit";
-
         editor->Undo();
         EditorSnapshot now = TakeEditorSnapshot(gs, editor->Window());
         for (int i = 0; i < BoardCells; ++i) {
@@ -731,7 +729,6 @@ TEST_F(EditorTest, HistoryHasNoLimitLosesRedoOnANewEditAndStartsAfreshOnLoadAndS
     editor->Redo();
     editor->Undo();
     Paint(Technician, 14, 2);
-    EXPECT_EQ(editor->History().RedoSteps(), 0u);
     platform.events.clear();
     editor->Redo();
     EXPECT_EQ(platform.Count(PlatformEvent::Kind::Beep), 1);
@@ -743,7 +740,11 @@ TEST_F(EditorTest, HistoryHasNoLimitLosesRedoOnANewEditAndStartsAfreshOnLoadAndS
     view.infoAnswers = {[](LevelInfoForm& form) { form.title = "Kept"; }};
     editor->Save();
     ASSERT_FALSE(gs.LevelModified);
-    EXPECT_EQ(editor->History().UndoSteps(), 0u);
+    const std::string saved = Picture();
+    platform.events.clear();
+    editor->Undo();
+    EXPECT_EQ(platform.Count(PlatformEvent::Kind::Beep), 1);
+    EXPECT_EQ(Picture(), saved);
     Paint(Wall, 3, 3);
     editor->Undo();
     EXPECT_EQ(Code(3, 3), 'a');
@@ -754,8 +755,12 @@ TEST_F(EditorTest, HistoryHasNoLimitLosesRedoOnANewEditAndStartsAfreshOnLoadAndS
     platform.messageAnswers = {MessageAnswer::Yes};
     view.levelChoices = {"Kvry0001.lev"};
     ASSERT_TRUE(editor->Load());
-    EXPECT_EQ(editor->History().UndoSteps(), 0u);
-    EXPECT_EQ(editor->History().RedoSteps(), 0u);
+    const std::string loaded = Picture();
+    platform.events.clear();
+    editor->Undo();
+    editor->Redo();
+    EXPECT_EQ(platform.Count(PlatformEvent::Kind::Beep), 2);
+    EXPECT_EQ(Picture(), loaded);
 }
 
 // Closing the window by any means but Quit asks to save, discard or cancel.
@@ -860,7 +865,7 @@ TEST_F(TestPlayTest, PlaysTheBoardFromMemoryAndLeavesTheEditorAsItWas)
     game.KeyDown(test::Right, 0);
     game.KeyPress('r');
     EXPECT_EQ(BoardPicture(play, game.Window()), start) << "restart starts the level held in memory";
-    EXPECT_EQ(game.Moves, 0);
+    EXPECT_EQ(game.MoveCount(), 0);
 
     // Commands that would read or write files, or move to other levels, beep.
     for (const char key : {'s', 'e', 'l', 'n', 'p', 'c', 'k'}) {
@@ -925,11 +930,11 @@ TEST_F(TestPlayTest, CheckSolvesFromTheLevelStartAndItsSolutionBecomesTheRecordi
     game.KeyDown(test::Right, 0); // leaves playback (answered Yes) and moves
     EXPECT_FALSE(gameView.playbackMark);
     game.KeyPress('k');
-    EXPECT_EQ(game.Moves, 0) << "the solution plays from the start";
+    EXPECT_EQ(game.MoveCount(), 0) << "the solution plays from the start";
     EXPECT_TRUE(gameView.playbackMark);
     for (std::size_t i = 0; i < outcome.keys.size(); ++i)
         game.KeyPress(' ');
-    EXPECT_EQ(game.LevelState, LevelStatus::Completed);
+    EXPECT_EQ(game.Status(), LevelStatus::Completed);
     EXPECT_EQ(gameView.congratulations, 1);
     EXPECT_EQ(play.LevelTitle, "Trial") << "a completed test-play stays on its level";
 

@@ -47,7 +47,7 @@ TEST(Carrying, PickingUpPutsTheItemOnHisHeadAndBreaksTheFalseFloorItLeft)
     EXPECT_TRUE(s.gs().Carrying);
     EXPECT_EQ(s.Board(), Level({"h...................", "@...................", "b.bbbbbbbbbbbbbd.e.g"}));
     EXPECT_EQ(s.Events(), Events{});
-    EXPECT_EQ(s.game.Moves, 1);
+    EXPECT_EQ(s.game.MoveCount(), 1);
 }
 
 TEST(Carrying, TheMouseRunsAwayAndDropsIntoTheFirstHole)
@@ -58,7 +58,7 @@ TEST(Carrying, TheMouseRunsAwayAndDropsIntoTheFirstHole)
     EXPECT_EQ(s.Board(), Level({"@...................", "bbbbmb..............", Floor}));
     EXPECT_EQ(s.Events(), (Events{"sound mouse.wav", "pause 0.05", "pause 0.05", "pause 0.05", "pause 0.05"}));
     EXPECT_FALSE(s.gs().Carrying);
-    EXPECT_EQ(s.game.Moves, 1);
+    EXPECT_EQ(s.game.MoveCount(), 1);
 }
 
 TEST(Carrying, AMouseLeavingFalseFloorsBreaksEachOne)
@@ -99,14 +99,14 @@ TEST(Carrying, DroppingBesideABlockedCellPutsTheItemOnTop)
     EXPECT_EQ(s.Events(), (Events{})) << "turning, then dropping: nothing falls";
 }
 
-TEST(Carrying, DroppingACopyBesideAComputerFreezesBothAndQueuesNothing)
+TEST(Carrying, DroppingACopyBesideAComputerFreezesBoth)
 {
     GameSession s;
     s.Start(Level({"e.@d................", Floor}));
     s.Press({X, Left, X});
     EXPECT_EQ(s.Board(), Level({"ED@.................", Floor}));
     EXPECT_FALSE(s.gs().Carrying);
-    EXPECT_EQ(s.game.FallCount, 0);
+    EXPECT_EQ(s.StepPauses(), 0);
     EXPECT_EQ(s.view.counters.computers, 2);
 }
 

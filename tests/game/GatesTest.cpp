@@ -35,7 +35,7 @@ TEST_P(WalkingIntoAGate, AsksShowsOrPasses)
     s.Press({Right});
     EXPECT_EQ(s.Events(), c.events);
     EXPECT_EQ(s.Board(), c.passes ? PassedBoard() : GateBoard());
-    EXPECT_EQ(s.game.Moves, c.passes ? 1 : 0);
+    EXPECT_EQ(s.game.MoveCount(), c.passes ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

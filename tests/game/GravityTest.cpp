@@ -50,31 +50,22 @@ TEST(Gravity, TwoStacksDropInTurnOnePassAtATime)
 TEST(Gravity, AnEntryForAnEmptiedCellClimbsToTheObjectAbove)
 {
     GameSession s;
-    s.Paint(Level({"h...................", "....................", "....................", Floor}));
-    s.game.FallList = {{}, {14, 1}};
-    s.game.FallCount = 1;
-    s.game.Settle();
-    EXPECT_EQ(s.Board(), Level({"....................", "....................", "h...................", Floor}));
-    EXPECT_EQ(s.game.FallCount, 0);
+    // The rival diskette installs into the computer and is used up; its
+    // emptied cell is queued, and the entry climbs to the old diskette
+    // resting on it, which falls. The old diskette's own cell was visited
+    // and settled before.
+    s.Start(Level({"h...................", "ge..................", Floor}));
+    EXPECT_EQ(s.Board(), Level({"....................", "hj..................", Floor}));
 }
 
-TEST(Gravity, MoreThanAHundredQueuedObjectsAllFall)
+TEST(Gravity, AFloatingCrowdFallsWholeAtTheLevelStart)
 {
     GameSession s;
     std::vector<std::string> board(15, std::string(20, '.'));
     for (int row = 0; row < 7; ++row)
         board[static_cast<std::size_t>(row)] = std::string(20, 'h');
     board[14] = std::string(20, 'b');
-    s.Paint(board);
-    s.game.FallList = {{}};
-    s.game.FallCount = 0;
-    for (int row = 7; row >= 1; --row)
-        for (int column = 1; column <= 20; ++column) {
-            s.game.FallList.push_back({row, column});
-            ++s.game.FallCount;
-        }
-    ASSERT_EQ(s.game.FallCount, 140);
-    s.game.Settle();
+    s.Start(board);
     std::vector<std::string> expected(15, std::string(20, '.'));
     for (int row = 7; row < 14; ++row)
         expected[static_cast<std::size_t>(row)] = std::string(20, 'h');
@@ -85,11 +76,11 @@ TEST(Gravity, MoreThanAHundredQueuedObjectsAllFall)
 TEST(Gravity, NothingInTheBottomRowFalls)
 {
     GameSession s;
-    s.Paint(Level({"....................", "h@.................."}));
-    s.game.FallList = {{}, {15, 1}, {15, 2}};
-    s.game.FallCount = 2;
-    s.game.Settle();
-    EXPECT_EQ(s.Board(), Level({"....................", "h@.................."}));
+    s.Start(Level({"....................", "h@.......d.e.g......"}));
+    EXPECT_EQ(s.Board(), Level({"....................", "h@.......d.e.g......"}));
+    s.Press({Right});
+    EXPECT_EQ(s.Board(), Level({"....................", "h.@......d.e.g......"}));
+    EXPECT_EQ(s.StepPauses(), 0);
 }
 
 TEST(Gravity, AFalseFloorBreaksWhenHeWalksOffNotWhenHeStepsOn)

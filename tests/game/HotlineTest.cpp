@@ -54,7 +54,7 @@ TEST_P(CallingTheHotline, GivesTheHintOnlySometimes)
     EXPECT_EQ(s.Events(), c.events);
     EXPECT_TRUE(s.platform().randomNumbers.empty()) << "each draw of the call is taken, no more";
     EXPECT_EQ(s.Board(), board);
-    EXPECT_EQ(s.game.Moves, 0);
+    EXPECT_EQ(s.game.MoveCount(), 0);
 }
 
 const std::string HintText = "Lift the diskette first.";

@@ -64,7 +64,7 @@ struct LevelFolderSession : GameSession {
     void Type(int keyCode, char typed = 0)
     {
         game.KeyDown(keyCode, 0);
-        if (typed != 0 && !game.Unloading)
+        if (typed != 0 && !game.Unloaded())
             game.KeyPress(static_cast<unsigned char>(typed));
     }
     void Space() { Type(KeySpaceBar, ' '); }

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "board/LevelFile.h"
 #include "game/Boards.h"
+#include "game/LevelFolderSession.h"
 #include "shell/Helpers.h"
-#include "support/GameSession.h"
 
 namespace kelvory::test {
 namespace {
@@ -17,25 +18,30 @@ TEST(Progression, ALevelWithoutComputersIsLostAtOnce)
     GameSession s;
     s.Start(Level({"@..d................", Walls}));
     EXPECT_EQ(s.Events(), (Events{"pause 0.02", Tada}));
-    EXPECT_EQ(s.game.LevelState, LevelStatus::Lost);
-    EXPECT_TRUE(s.game.BlueScreenShown);
+    EXPECT_EQ(s.game.Status(), LevelStatus::Lost);
     EXPECT_TRUE(s.view.blueScreen);
 
     // Moves and commands do nothing while the screen is up.
+    const auto board = s.Board();
     s.Press({Right});
     s.game.KeyPress('r');
     s.game.KeyDown(KeyR, ShiftKey);
     s.game.KeyDown(KeyR, ShiftKey | CtrlKey | AltKey);
     EXPECT_EQ(s.Events(), Events{});
-    EXPECT_TRUE(s.game.BlueScreenShown);
+    EXPECT_TRUE(s.view.blueScreen);
+    EXPECT_EQ(s.Board(), board);
 
     // Ctrl+Shift+R takes it down; with nothing to undo it only beeps.
     s.platform().events.clear();
     s.game.KeyDown(KeyR, ShiftKey | CtrlKey);
     EXPECT_EQ(s.Events(), Events{"beep"});
-    EXPECT_FALSE(s.game.BlueScreenShown);
     EXPECT_FALSE(s.view.blueScreen);
-    EXPECT_EQ(s.game.LevelState, LevelStatus::Lost);
+    EXPECT_EQ(s.game.Status(), LevelStatus::Lost);
+    // Once down, it stays down: the level stays lost, its keys do nothing.
+    s.Press({Right});
+    s.game.KeyDown(82, 3);
+    EXPECT_EQ(s.Events(), Events{});
+    EXPECT_FALSE(s.view.blueScreen);
 }
 
 TEST(Progression, LosingTheLastDisketteShowsTheBlueScreenAndCtrlShiftRTakesTheTurnBack)
@@ -44,22 +50,22 @@ TEST(Progression, LosingTheLastDisketteShowsTheBlueScreenAndCtrlShiftRTakesTheTu
     const auto board = Level({"..i.................", "@gb.................", "bbbbbbbbbbbbbbbd.e.b"});
     s.Start(board);
     s.Press({X});
-    ASSERT_EQ(s.game.LevelState, LevelStatus::Playing);
+    ASSERT_EQ(s.game.Status(), LevelStatus::Playing);
     s.Press({Right});
     EXPECT_EQ(s.Board(), Level({".hi.................", ".@b.................", "bbbbbbbbbbbbbbbd.e.b"}));
     EXPECT_EQ(s.Events(), (Events{"pause 0.02", Tada}));
-    EXPECT_EQ(s.game.LevelState, LevelStatus::Lost);
+    EXPECT_EQ(s.game.Status(), LevelStatus::Lost);
     EXPECT_EQ(s.view.counters.diskettes, 0);
 
     s.platform().events.clear();
     s.game.KeyDown(KeyR, ShiftKey | CtrlKey);
     EXPECT_EQ(s.Events(), Events{});
     EXPECT_FALSE(s.view.blueScreen);
-    EXPECT_EQ(s.game.LevelState, LevelStatus::Playing);
+    EXPECT_EQ(s.game.Status(), LevelStatus::Playing);
     EXPECT_EQ(s.Board(), Level({"g.i.................", "@.b.................", "bbbbbbbbbbbbbbbd.e.b"}));
     EXPECT_EQ(s.view.counters.diskettes, 1);
     EXPECT_TRUE(s.gs().Carrying);
-    EXPECT_EQ(s.game.Moves, 1);
+    EXPECT_EQ(s.game.MoveCount(), 1);
 }
 
 struct WinBoard {
@@ -74,11 +80,11 @@ TEST(Progression, DestroyingTheLastCopyCompletesTheLevel)
     GameSession s;
     s.game.StayOnCompletedLevel = true;
     s.Start(WinBoard::Rows());
-    ASSERT_EQ(s.game.LevelState, LevelStatus::Playing);
+    ASSERT_EQ(s.game.Status(), LevelStatus::Playing);
     s.Press({X, Right, Right});
     EXPECT_EQ(s.Board(), Level({"...j................", "..@bb...............", Walls}));
     EXPECT_EQ(s.Events(), (Events{"pause 0.04", "pause 0.04", "pause 0.04", "congratulations"}));
-    EXPECT_EQ(s.game.LevelState, LevelStatus::Completed);
+    EXPECT_EQ(s.game.Status(), LevelStatus::Completed);
     EXPECT_TRUE(s.view.playerShown);
     // The completed level stays: further keys move nothing.
     s.Press({Left});
@@ -98,12 +104,12 @@ TEST(Progression, CompletingTheLastLevelShowsTheAllLevelsMessageAndUndoReturnsTo
                       "please write a new level using the level editor and e-mail it\r"
                       "to us for inclusion in the next version of Kelvory.\r"
                       "See the online help for details."}));
-    EXPECT_EQ(s.game.LevelState, LevelStatus::AllLevelsDone);
+    EXPECT_EQ(s.game.Status(), LevelStatus::AllLevelsDone);
     s.Press({Left});
     EXPECT_EQ(s.gs().Facing, "e") << "arrow keys do nothing";
 
     s.game.KeyPress('u');
-    EXPECT_EQ(s.game.LevelState, LevelStatus::Playing);
+    EXPECT_EQ(s.game.Status(), LevelStatus::Playing);
     EXPECT_EQ(s.Board(), Level({".g.ED...............", ".@.bb...............", Walls}));
 }
 
@@ -111,15 +117,15 @@ TEST(Progression, FrozenComputersCountRivalComputersDoNot)
 {
     GameSession s;
     s.Start(Level({"de.j.g..............", Walls}));
-    EXPECT_EQ(s.game.LevelState, LevelStatus::Playing);
-    EXPECT_EQ(s.game.FrozenCount, 1);
-    EXPECT_EQ(s.game.BoxedCount, 0);
-    EXPECT_EQ(s.game.RivalComputerCount, 1);
+    EXPECT_EQ(s.game.Status(), LevelStatus::Playing);
+    EXPECT_EQ(s.game.Counts().frozen, 1);
+    EXPECT_EQ(s.game.Counts().boxed, 0);
+    EXPECT_EQ(s.game.Counts().rivalComputers, 1);
     EXPECT_EQ(s.view.counters, (ScriptedGameView::Counters{1, 1, 1, 0}));
 
     GameSession t;
     t.Start(Level({"d..j.g..............", Walls}));
-    EXPECT_EQ(t.game.LevelState, LevelStatus::Lost) << "a rival computer is no computer";
+    EXPECT_EQ(t.game.Status(), LevelStatus::Lost) << "a rival computer is no computer";
 }
 
 TEST(Progression, TheCountsFollowAStackThatFellAtTheStart)
@@ -162,10 +168,10 @@ TEST(Progression, NextWithoutAFurtherLevelKeepsPlayingTheCurrentOne)
     s.game.KeyPress('n');
     EXPECT_EQ(s.EventsWithoutSteps().size(), 2u);
     EXPECT_EQ(s.Events().front(), "beep");
-    EXPECT_EQ(s.game.LevelState, LevelStatus::Playing);
-    EXPECT_EQ(s.game.Moves, 1);
+    EXPECT_EQ(s.game.Status(), LevelStatus::Playing);
+    EXPECT_EQ(s.game.MoveCount(), 1);
     s.Press({Right});
-    EXPECT_EQ(s.game.Moves, 2);
+    EXPECT_EQ(s.game.MoveCount(), 2);
 }
 
 TEST(Progression, QuitStoresTheLevelInEitherCase)
@@ -176,18 +182,21 @@ TEST(Progression, QuitStoresTheLevelInEitherCase)
         s.gs().LevelNumber = 7;
         s.game.KeyPress(key);
         EXPECT_TRUE(s.view.closed);
-        EXPECT_TRUE(s.game.Unloading);
+        EXPECT_TRUE(s.game.Unloaded());
         EXPECT_EQ(ReadSetting(s.gs(), "LastCompleted"), "7");
     }
 }
 
 TEST(Progression, MovesStopAtTheLargestValue)
 {
-    GameSession s;
-    s.Start(Level({"@...................", Floor}));
-    s.game.Moves = 32766;
+    LevelFolderSession s;
+    s.WriteLevel(2, "Long Walk", Level({"@...................", Floor}));
+    s.Load(2);
+    ASSERT_TRUE(WriteLevelFile(s.gs(), s.game.Window(), ".sav", "ne32766", true));
+    s.Letter('e');
+    ASSERT_EQ(s.game.MoveCount(), 32766);
     s.Press({Right, Right, Right});
-    EXPECT_EQ(s.game.Moves, 32767);
+    EXPECT_EQ(s.game.MoveCount(), 32767);
     EXPECT_EQ(s.view.counters.moves, 32767);
 }
 

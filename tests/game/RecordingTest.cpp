@@ -122,7 +122,7 @@ TEST(Recording, LosingTheLevelDiscardsTheKeys)
     s.Type(X);
     s.Type(Right);
     s.Type(X);
-    ASSERT_EQ(s.game.LevelState, LevelStatus::Lost);
+    ASSERT_EQ(s.game.Status(), LevelStatus::Lost);
     EXPECT_FALSE(s.gs().RecordingOn);
     EXPECT_EQ(s.gs().KeystrokeBuffer, "");
     EXPECT_FALSE(std::filesystem::exists(s.File("Kvry0003.rec")));
@@ -196,12 +196,12 @@ TEST(Playback, ATouchedLevelIsRestartedFirst)
     s.Letter('k');
     EXPECT_EQ(s.Events(), (Events{PlaybackRestartQuestion, PlaybackMessage}));
     EXPECT_EQ(s.gs().Facing, "e");
-    EXPECT_EQ(s.game.Moves, 0);
+    EXPECT_EQ(s.game.MoveCount(), 0);
     s.game.StayOnCompletedLevel = true;
     for (int i = 0; i < 4; ++i)
         s.Space();
-    EXPECT_EQ(s.game.LevelState, LevelStatus::Completed);
-    EXPECT_EQ(s.game.Moves, 4);
+    EXPECT_EQ(s.game.Status(), LevelStatus::Completed);
+    EXPECT_EQ(s.game.MoveCount(), 4);
 }
 
 struct DeclineCase {
@@ -289,7 +289,7 @@ TEST(Playback, ALosingKeyEndsTheMode)
     s.Letter('k');
     for (int i = 0; i < 3; ++i)
         s.Space();
-    EXPECT_EQ(s.game.LevelState, LevelStatus::Lost);
+    EXPECT_EQ(s.game.Status(), LevelStatus::Lost);
     EXPECT_EQ(s.gs().PlaybackPos, 0);
     EXPECT_FALSE(s.view.playbackMark);
 }
@@ -316,7 +316,7 @@ TEST_P(HostileRecording, PlaysWhatItCanAndNeverMore)
     EXPECT_EQ(s.gs().PlaybackPos, c.entersPlayback ? 1 : 0);
     for (std::size_t i = 0; i < c.keys.size() + 2 && i < 64; ++i)
         s.Space();
-    EXPECT_EQ(s.game.LevelState, c.completes ? LevelStatus::Completed : LevelStatus::Playing);
+    EXPECT_EQ(s.game.Status(), c.completes ? LevelStatus::Completed : LevelStatus::Playing);
     EXPECT_EQ(ParseRecordingFile(c.bytes).keys, c.keys);
 }
 
@@ -403,14 +403,14 @@ TEST(Playback, RecordedKeysBeginningWithRAreKeysOnAnUntouchedLevel)
     EXPECT_EQ(s.gs().PlaybackKeys, "Rexee");
     for (int i = 0; i < 5; ++i)
         s.Space();
-    EXPECT_EQ(s.game.LevelState, LevelStatus::Completed);
+    EXPECT_EQ(s.game.Status(), LevelStatus::Completed);
 }
 
 // Where the technician stands, faces and carries, with the board and the count.
 std::vector<std::string> Situation(GameSession& s)
 {
     std::vector<std::string> seen = s.Board();
-    seen.push_back(s.gs().Facing + (s.gs().Carrying ? " carrying" : "") + " after " + std::to_string(s.game.Moves));
+    seen.push_back(s.gs().Facing + (s.gs().Carrying ? " carrying" : "") + " after " + std::to_string(s.game.MoveCount()));
     return seen;
 }
 

@@ -54,7 +54,7 @@ TEST(SavedGames, RestoringBringsBackTheSavedPositionWithAnEmptyRing)
     EXPECT_TRUE(s.gs().Carrying);
     EXPECT_EQ(s.gs().Facing, "w");
     EXPECT_FALSE(s.view.facingEast);
-    EXPECT_EQ(s.game.Moves, 2);
+    EXPECT_EQ(s.game.MoveCount(), 2);
     EXPECT_EQ(s.view.counters, (ScriptedGameView::Counters{1, 1, 1, 2})) << "the counters are recounted";
     EXPECT_EQ(s.game.Window().At(14, 7).ToolTipText, Question);
     EXPECT_EQ(s.gs().LevelNumber, 5);
@@ -86,7 +86,7 @@ TEST(SavedGames, ALaterSaveReplacesTheEarlierOneAndEachLevelHasItsOwn)
     s.Load(5);
     s.Letter('e');
     EXPECT_TRUE(s.gs().Carrying) << "the later save of level 5";
-    EXPECT_EQ(s.game.Moves, 1);
+    EXPECT_EQ(s.game.MoveCount(), 1);
 }
 
 TEST(SavedGames, NothingIsSavedUnlessTheLevelIsInPlay)
@@ -96,7 +96,7 @@ TEST(SavedGames, NothingIsSavedUnlessTheLevelIsInPlay)
     s.WriteLevel(7, "Quick Win", Level({"...ed...............", "@g.bb...............", Walls}));
     s.Load(7);
     s.Press({X, Right, Right});
-    ASSERT_EQ(s.game.LevelState, LevelStatus::Completed);
+    ASSERT_EQ(s.game.Status(), LevelStatus::Completed);
     s.platform().events.clear();
     s.Letter('s');
     EXPECT_EQ(s.Events(), Events{"beep"});
@@ -152,7 +152,7 @@ TEST(SavedGames, RestoringWithoutASavedGameBeepsAndKeepsEverything)
     EXPECT_EQ(s.Events(), Events{"beep"});
     EXPECT_EQ(s.view.notices, Notices{Notice::NothingToRestore});
     EXPECT_EQ(s.Board(), board);
-    EXPECT_EQ(s.game.Moves, 2);
+    EXPECT_EQ(s.game.MoveCount(), 2);
     EXPECT_TRUE(s.gs().Carrying);
     EXPECT_EQ(s.view.counters, (ScriptedGameView::Counters{1, 1, 1, 2}));
     EXPECT_FALSE(s.gs().RecordingOn) << "recording is off all the same";
@@ -182,11 +182,11 @@ TEST(SavedGames, AMoveCountBeyondTheCounterStopsAtItsLargestValue)
     SaveSession s;
     ASSERT_TRUE(WriteLevelFile(s.gs(), s.game.Window(), ".sav", "nw99999", true));
     s.Letter('e');
-    EXPECT_EQ(s.game.Moves, 32767);
+    EXPECT_EQ(s.game.MoveCount(), 32767);
     EXPECT_EQ(s.gs().Facing, "w");
     s.Press({Right, X, Right});
     ASSERT_EQ(s.gs().PlayerCol, 2);
-    EXPECT_EQ(s.game.Moves, 32767);
+    EXPECT_EQ(s.game.MoveCount(), 32767);
 }
 
 } // namespace

@@ -92,6 +92,8 @@ TEST(Rules, ScanNeighboursFindsDistinctCodesInOrder)
 
 TEST(Rules, ALongPirateChainIsFollowedToItsEnd)
 {
+    // 280 pirates in one chain: far more cells wait to be checked at once
+    // than the board has columns and rows.
     GameSession s;
     std::vector<std::string> board(15, std::string(20, 'f'));
     board[0][0] = 'd';
@@ -100,7 +102,6 @@ TEST(Rules, ALongPirateChainIsFollowedToItsEnd)
     std::vector<std::string> expected(15, std::string(20, 'd'));
     expected[14] = std::string(20, 'b');
     EXPECT_EQ(s.Board(), expected);
-    EXPECT_GT(s.game.CheckList.size(), 101u) << "the chain should have needed more than 100 entries";
     EXPECT_EQ(s.view.counters.windows, 280);
 }
 

@@ -15,7 +15,7 @@ TEST(MoveTurn, WalkingMovesTheTechnicianAndCountsAMove)
     s.Press({Right});
     EXPECT_EQ(s.Board(), Level({".@..................", Floor}));
     EXPECT_EQ(s.Events(), Events{});
-    EXPECT_EQ(s.game.Moves, 1);
+    EXPECT_EQ(s.game.MoveCount(), 1);
     EXPECT_EQ(s.view.counters.moves, 1);
     EXPECT_EQ(s.view.playerColumn, 2);
 }
@@ -27,18 +27,18 @@ TEST(MoveTurn, TurningAroundIsAnUndoStepButNotAMove)
     s.Press({Left});
     EXPECT_EQ(s.gs().Facing, "w");
     EXPECT_FALSE(s.view.facingEast);
-    EXPECT_EQ(s.game.Moves, 0);
+    EXPECT_EQ(s.game.MoveCount(), 0);
     EXPECT_EQ(s.Board(), Level({"....@...............", Floor}));
 
     s.Press({Left});
     EXPECT_EQ(s.Board(), Level({"...@................", Floor}));
-    EXPECT_EQ(s.game.Moves, 1);
+    EXPECT_EQ(s.game.MoveCount(), 1);
 
     s.game.KeyPress('u');
     s.game.KeyPress('u');
     EXPECT_EQ(s.gs().Facing, "e");
     EXPECT_TRUE(s.view.facingEast);
-    EXPECT_EQ(s.game.Moves, 0);
+    EXPECT_EQ(s.game.MoveCount(), 0);
     EXPECT_EQ(s.Board(), Level({"....@...............", Floor}));
 }
 
@@ -60,15 +60,26 @@ TEST_P(RefusedMove, BeepsAndChangesNothing)
         s.game.KeyDown(c.keys[i], 0);
     const auto before = s.Board();
     const auto facingBefore = s.gs().Facing;
-    const int movesBefore = s.game.Moves;
-    const auto undoIndex = s.gs().UndoIndex;
+    const int movesBefore = s.game.MoveCount();
     s.Press({c.keys.back()});
     EXPECT_EQ(s.Events(), Events{"beep"});
     EXPECT_EQ(s.Board(), before);
     EXPECT_EQ(s.gs().Facing, facingBefore);
-    EXPECT_EQ(s.game.Moves, movesBefore);
-    EXPECT_EQ(s.gs().UndoIndex, undoIndex) << "a refused move leaves no undo step";
-    EXPECT_EQ(s.gs().ChangeCount, -1);
+    EXPECT_EQ(s.game.MoveCount(), movesBefore);
+
+    // It leaves no undo step: undo takes back what came before it, as in a
+    // game that never pressed it.
+    GameSession twin;
+    twin.Start(c.board);
+    for (std::size_t i = 0; i + 1 < c.keys.size(); ++i)
+        twin.game.KeyDown(c.keys[i], 0);
+    twin.Press({});
+    twin.game.KeyPress('u');
+    s.Press({});
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.Events(), twin.Events());
+    EXPECT_EQ(s.Board(), twin.Board());
+    EXPECT_EQ(s.gs().Facing, twin.gs().Facing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +119,7 @@ TEST(MoveTurn, UpOntoTheSideObjectOrSidewaysIntoTheOpen)
     EXPECT_EQ(t.Board(), Level({"....................", "b...................", "....................",
                                 ".@..................", Floor}));
     EXPECT_EQ(t.Events(), (Events{"pause 0.04", "pause 0.04", "pause 0.04"}));
-    EXPECT_EQ(t.game.Moves, 1);
+    EXPECT_EQ(t.game.MoveCount(), 1);
 }
 
 TEST(MoveTurn, DownDoesNothingWithoutAGateBelow)
@@ -117,7 +128,7 @@ TEST(MoveTurn, DownDoesNothingWithoutAGateBelow)
     s.Start(Level({"@...................", Floor}));
     s.Press({Down});
     EXPECT_EQ(s.Events(), Events{});
-    EXPECT_EQ(s.game.Moves, 0);
+    EXPECT_EQ(s.game.MoveCount(), 0);
     EXPECT_EQ(s.Board(), Level({"@...................", Floor}));
 }
 

@@ -21,7 +21,7 @@ TEST(Undo, TheRingKeepsAsManyStepsAsTheLimit)
         s.game.KeyPress('u');
     EXPECT_EQ(s.Events(), Events{});
     EXPECT_EQ(s.gs().PlayerCol, 2) << "the first turn can no longer be taken back";
-    EXPECT_EQ(s.game.Moves, 1);
+    EXPECT_EQ(s.game.MoveCount(), 1);
     s.game.KeyPress('u');
     EXPECT_EQ(s.Events(), Events{"beep"});
     EXPECT_EQ(s.gs().PlayerCol, 2);
@@ -35,19 +35,19 @@ TEST(Undo, AFallIsTakenBackToEveryCellsContentBeforeTheTurn)
     s.Start(board);
     s.Press({Up, Left});
     ASSERT_EQ(s.gs().PlayerRow, 14);
-    ASSERT_EQ(s.game.Moves, 1) << "turning round is no move";
+    ASSERT_EQ(s.game.MoveCount(), 1) << "turning round is no move";
     const auto fallen = s.Board();
     s.game.KeyPress('u');
     EXPECT_EQ(s.Board(), fallen);
     EXPECT_EQ(s.gs().Facing, "e");
-    EXPECT_EQ(s.game.Moves, 1);
+    EXPECT_EQ(s.game.MoveCount(), 1);
     // The cells he fell through changed twice in the turn; each gets back
     // what it held before it.
     s.game.KeyPress('u');
     EXPECT_EQ(s.Board(), board);
     EXPECT_EQ(s.gs().PlayerRow, 11);
     EXPECT_EQ(s.gs().PlayerCol, 1);
-    EXPECT_EQ(s.game.Moves, 0);
+    EXPECT_EQ(s.game.MoveCount(), 0);
 }
 
 TEST(Undo, RestoresFrozenLooksCountersAndCarrying)
@@ -64,7 +64,7 @@ TEST(Undo, RestoresFrozenLooksCountersAndCarrying)
     EXPECT_EQ(s.Board(), before);
     EXPECT_TRUE(s.gs().Carrying);
     EXPECT_EQ(s.view.counters, (ScriptedGameView::Counters{2, 4, 2, 0}));
-    EXPECT_EQ(s.game.LevelState, LevelStatus::Playing);
+    EXPECT_EQ(s.game.Status(), LevelStatus::Playing);
 }
 
 TEST(Undo, ARefusedMoveLeavesNoStep)
@@ -84,42 +84,53 @@ TEST(Undo, ASmallerLimitRestartsTheRing)
     s.Start(Level({"@...................", Floor}));
     for (int i = 0; i < 5; ++i)
         s.Press({Right});
-    ASSERT_EQ(s.gs().UndoIndex, 5);
+    ASSERT_EQ(s.gs().PlayerCol, 6);
     s.gs().UndoLimit = 3;
     s.Press({});
     s.game.KeyPress('u');
-    EXPECT_EQ(s.Events(), Events{"beep"}) << "the old steps lie beyond the new limit";
-    EXPECT_EQ(s.gs().UndoIndex, 0);
-    EXPECT_EQ(s.gs().UndoBase, 0);
+    s.game.KeyPress('y');
+    EXPECT_EQ(s.Events(), (Events{"beep", "beep"})) << "the old steps lie beyond the new limit";
+    EXPECT_EQ(s.gs().PlayerCol, 6);
 
+    // The ring starts afresh and keeps three steps.
     for (int i = 0; i < 5; ++i)
         s.Press({Right});
     for (int i = 0; i < 3; ++i)
         s.game.KeyPress('u');
     EXPECT_EQ(s.gs().PlayerCol, 8);
-    EXPECT_LE(s.gs().UndoIndex, 3);
     s.Press({});
     s.game.KeyPress('u');
     EXPECT_EQ(s.Events(), Events{"beep"});
+    EXPECT_EQ(s.gs().PlayerCol, 8);
 }
 
 TEST(Undo, ASmallerLimitBelowAWrappedBaseRestartsTheRing)
 {
     GameSession s;
     s.Start(Level({"@...................", Floor}));
-    // Sixteen steps in a ring of eleven: the base has wrapped past the index.
+    // Sixteen steps in a ring of eleven: the oldest kept step lies in a
+    // later slot than the next one to record.
     for (int i = 0; i < 16; ++i)
         s.Press({i % 2 == 0 ? Left : Right});
-    ASSERT_EQ(s.gs().UndoIndex, 5);
-    ASSERT_EQ(s.gs().UndoBase, 6);
-    // The next Play Game reads a smaller limit: the base lies beyond it, and
-    // undo would otherwise circle through the old slots for ever.
+    const auto board = s.Board();
+    // The next Play Game reads a smaller limit: the oldest step lies beyond
+    // it, and undo would otherwise circle through the old slots for ever.
     s.gs().UndoLimit = 5;
     s.Press({});
     s.game.KeyPress('u');
     EXPECT_EQ(s.Events(), Events{"beep"});
-    EXPECT_EQ(s.gs().UndoIndex, 0);
-    EXPECT_EQ(s.gs().UndoBase, 0);
+    EXPECT_EQ(s.Board(), board);
+
+    for (int i = 0; i < 7; ++i)
+        s.Press({Right});
+    ASSERT_EQ(s.gs().PlayerCol, 8);
+    s.Press({});
+    for (int i = 0; i < 5; ++i)
+        s.game.KeyPress('u');
+    EXPECT_EQ(s.Events(), Events{});
+    EXPECT_EQ(s.gs().PlayerCol, 3);
+    s.game.KeyPress('u');
+    EXPECT_EQ(s.Events(), Events{"beep"}) << "five steps and no more";
 }
 
 TEST(Undo, LoadingALevelEmptiesTheRing)
@@ -146,7 +157,7 @@ struct Shown {
 
 Shown Capture(GameSession& s)
 {
-    return {s.Board(), s.view.counters, s.gs().Facing, s.gs().Carrying, s.game.Moves};
+    return {s.Board(), s.view.counters, s.gs().Facing, s.gs().Carrying, s.game.MoveCount()};
 }
 
 TEST(Redo, TakesBackEachUndoInTurnAndLeavesTheRingAsBefore)
@@ -166,7 +177,6 @@ TEST(Redo, TakesBackEachUndoInTurnAndLeavesTheRingAsBefore)
     for (int i = 0; i < 3; ++i)
         s.game.KeyPress('u');
     ASSERT_EQ(Capture(s), shown[1]);
-    EXPECT_EQ(s.game.RedoSteps(), 3u);
     for (int i = 2; i <= 4; ++i) {
         s.Press({});
         s.game.KeyPress('y');
@@ -197,11 +207,14 @@ TEST(Redo, AFullRingComesBackWhole)
     for (int i = 0; i < 11; ++i)
         s.game.KeyPress('u');
     ASSERT_EQ(s.gs().PlayerCol, 2);
-    EXPECT_EQ(s.game.RedoSteps(), 10u) << "redo goes as far as undo went back";
+    s.Press({});
     for (int i = 0; i < 10; ++i)
         s.game.KeyPress('y');
+    EXPECT_EQ(s.Events(), Events{});
     EXPECT_EQ(s.gs().PlayerCol, 12);
-    EXPECT_EQ(s.game.Moves, 11);
+    EXPECT_EQ(s.game.MoveCount(), 11);
+    s.game.KeyPress('y');
+    EXPECT_EQ(s.Events(), Events{"beep"}) << "redo goes as far as undo went back";
     s.Press({});
     for (int i = 0; i < 10; ++i)
         s.game.KeyPress('u');

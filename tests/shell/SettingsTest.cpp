@@ -39,7 +39,6 @@ TEST_F(StartupFixture, NoSettingsGiveTheDefaultsAndStoreTheFolderAtOnce)
     EXPECT_EQ(gs.UndoLimit, 10);
     EXPECT_EQ(gs.PickUpKey, "X");
     EXPECT_FALSE(gs.SaveLockOption);
-    EXPECT_EQ(gs.ChangeCount, -1);
     EXPECT_EQ(gs.SkillFilterIndex, 999);
     EXPECT_EQ(gs.SkillNames[1], "Intermediate");
     EXPECT_EQ(gs.SkillNames[0].size(), 12u);

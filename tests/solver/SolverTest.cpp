@@ -38,7 +38,7 @@ LevelStatus PlayOut(const std::vector<std::string>& rows, const std::vector<Gate
     s.gs().PlaybackActive = true;
     for (char key : keys)
         s.game.RunTurn(Game::KeyCodeOfLetter(key), 0);
-    return s.game.LevelState;
+    return s.game.Status();
 }
 
 SolveOutcome SolveBoard(const std::vector<std::string>& rows, const std::vector<Gate>& gates = {},
@@ -175,9 +175,9 @@ void ComparePaths(GameSession& full, std::mt19937& random, int keys, const std::
     full.gs().PlaybackActive = true; // gates pass as the solver answers them
     SearchGame lean;
     lean.Load(CapturePosition(full.gs(), full.game.Window()));
-    ASSERT_EQ(lean.Rules().LevelState, full.game.LevelState) << where;
+    ASSERT_EQ(lean.Rules().Status(), full.game.Status()) << where;
     std::string played;
-    for (int k = 0; k < keys && full.game.LevelState == LevelStatus::Playing; ++k) {
+    for (int k = 0; k < keys && full.game.Status() == LevelStatus::Playing; ++k) {
         const char letter = MoveLetters[random() % MoveCount];
         played += letter;
         full.game.RunTurn(Game::KeyCodeOfLetter(letter), 0);
@@ -187,7 +187,7 @@ void ComparePaths(GameSession& full, std::mt19937& random, int keys, const std::
         ASSERT_EQ(lean.State().Facing, full.gs().Facing) << where << " after " << played;
         ASSERT_EQ(lean.State().Carrying, full.gs().Carrying) << where << " after " << played;
         ASSERT_EQ(lean.State().PlayerRow, full.gs().PlayerRow) << where << " after " << played;
-        ASSERT_EQ(lean.Rules().LevelState, full.game.LevelState) << where << " after " << played;
+        ASSERT_EQ(lean.Rules().Status(), full.game.Status()) << where << " after " << played;
     }
 }
 

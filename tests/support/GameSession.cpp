@@ -9,7 +9,13 @@
 
 namespace kelvory::test {
 
-GameSession::GameSession() : view(session.gs, &session.platform), game(session.gs, view) {}
+GameSession::GameSession()
+    : parts({}, [](GameState& gs, ScriptedPlatform& platform, MemorySettingsStore& settings) {
+          // The program's start as a test runs it, before the window loads.
+          StartTestProgram(gs, platform, settings);
+      })
+{
+}
 
 void GameSession::Paint(const std::vector<std::string>& rows)
 {

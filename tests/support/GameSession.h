@@ -1,5 +1,6 @@
-// A game window on a TestSession's state: the rules engine, a scripted view,
-// a board painted in the headless notation, and readable event logs.
+// A game window as a test drives it: the rules engine on a state of its own,
+// the scripted platform and view, a board painted in the headless notation,
+// and readable event logs.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "game/Game.h"
 #include "game/ScriptedGameView.h"
 #include "shell/Keys.h"
+#include "game/StandaloneGame.h"
 #include "support/EventLine.h"
 #include "support/TestBoard.h"
 
@@ -19,12 +21,12 @@ enum Key : int { Left = KeyLeftArrow, Up = KeyUpArrow, Right = KeyRightArrow, Do
 struct GameSession {
     GameSession();
 
-    TestSession session;
-    ScriptedGameView view;
-    Game game;
+    StandaloneGame<ScriptedPlatform, ScriptedGameView> parts;
+    ScriptedGameView& view = parts.view;
+    Game& game = parts.game;
 
-    GameState& gs() { return session.gs; }
-    ScriptedPlatform& platform() { return session.platform; }
+    GameState& gs() { return parts.gs; }
+    ScriptedPlatform& platform() { return parts.platform; }
 
     // Paints the board (notation of TestSession::PaintBoard) and runs the
     // level start on it, as a freshly read level would be prepared.

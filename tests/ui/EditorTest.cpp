@@ -498,15 +498,15 @@ TEST_F(EditorWindowTest, TestPlayReturnsToTheEditorUnchanged)
 
         QTest::keyClick(game->txtInput, Qt::Key_X);
         QTest::keyClick(game->txtInput, Qt::Key_Right);
-        EXPECT_EQ(rules.Moves, 2);
+        EXPECT_EQ(rules.MoveCount(), 2);
         QTest::keyClick(game->txtInput, Qt::Key_U);
-        EXPECT_EQ(rules.Moves, 1);
+        EXPECT_EQ(rules.MoveCount(), 1);
         QTest::keyClick(game->txtInput, Qt::Key_R);
-        EXPECT_EQ(rules.Moves, 0);
+        EXPECT_EQ(rules.MoveCount(), 0);
         // Show me finds the way and plays its first move.
         game->ShowMeLimits.seconds = 20;
         QTest::keyClick(game->txtInput, Qt::Key_H);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return rules.Moves == 1; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rules.MoveCount() == 1; }, 20000));
         EXPECT_TRUE(game->lblShowMe->text().contains("more move")) << game->lblShowMe->text().toStdString();
 
         QSignalSpy gone(game, &QObject::destroyed);
@@ -582,7 +582,7 @@ TEST_F(EditorWindowTest, CheckSolvableReportsAndPlaysTheSolution)
     poll->start();
     for (std::size_t i = 0; i < keys.size(); ++i)
         QTest::keyClick(game->txtInput, Qt::Key_Space);
-    EXPECT_EQ(game->Rules().LevelState, LevelStatus::Completed);
+    EXPECT_EQ(game->Rules().Status(), LevelStatus::Completed);
     EXPECT_EQ(congratulations, 1);
     QTest::keyClick(game->txtInput, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 5000));

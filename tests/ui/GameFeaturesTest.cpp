@@ -269,7 +269,7 @@ TEST_F(GameFeaturesTest, ShowMePlaysTheNextMoveOfAShortestWayAsAMoveLikeAnyOther
     const std::string before = BoardPicture(gs, window->Rules().Window());
     Type('h');
     QTRY_VERIFY_WITH_TIMEOUT(!window->ShowMeRunning(), 10000);
-    EXPECT_EQ(window->Rules().Moves, 1);
+    EXPECT_EQ(window->Rules().MoveCount(), 1);
     EXPECT_TRUE(gs.Carrying) << "the first move of x w x lifts the diskette";
     EXPECT_EQ(window->lblShowMe->text().toStdString(), "Show me: 2 more moves to win from here.");
     EXPECT_TRUE(window->lblShowMe->isVisible());
@@ -305,7 +305,7 @@ TEST_F(GameFeaturesTest, ADeadEndIsSaidQuietlyAndShowMeSaysSoPlainly)
     QTRY_VERIFY_WITH_TIMEOUT(!window->ShowMeRunning(), 10000);
     EXPECT_NE(window->lblShowMe->text().indexOf("there is no way to win from here"), -1)
         << window->lblShowMe->text().toStdString();
-    EXPECT_EQ(window->Rules().Moves, 3) << "Show me plays nothing from a dead end";
+    EXPECT_EQ(window->Rules().MoveCount(), 3) << "Show me plays nothing from a dead end";
 
     Type('u');
     QTRY_VERIFY(!window->lblDeadEnd->isVisible());
@@ -328,7 +328,7 @@ TEST_F(GameFeaturesTest, AnyKeyStopsShowMeWhileItThinks)
     EXPECT_FALSE(window->ShowMeRunning());
     EXPECT_EQ(window->lblShowMe->text().toStdString(), "Show me stopped.");
     EXPECT_EQ(gs.Facing, "e") << "the key that stops Show me does nothing else";
-    EXPECT_EQ(window->Rules().Moves, 0);
+    EXPECT_EQ(window->Rules().MoveCount(), 0);
 }
 
 } // namespace

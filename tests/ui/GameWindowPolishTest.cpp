@@ -176,7 +176,7 @@ TEST_F(GameWindowPolishTest, CtrlPlusMinusAndZeroZoomAndTheSizeIsKept)
     Press(Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(window->Layout().cell, normal);
     EXPECT_TRUE(platform.events.empty()) << "zoom keys are no game keys";
-    EXPECT_EQ(window->Rules().Moves, 0);
+    EXPECT_EQ(window->Rules().MoveCount(), 0);
 
     // The next window opens where and as large as this one was closed.
     const QSize closedAt = window->minimumSize() + QSize(30, 20);

@@ -146,7 +146,7 @@ TEST_F(GameWindowTest, TheBlueScreenComesWithALossAndGoesWithCtrlShiftR)
     Press(Qt::Key_X);  // the worm onto his head
     Press(Qt::Key_Right);
     Press(Qt::Key_X);  // put down beside the diskette
-    EXPECT_EQ(window->Rules().LevelState, LevelStatus::Lost);
+    EXPECT_EQ(window->Rules().Status(), LevelStatus::Lost);
     EXPECT_TRUE(window->lblBlue->isVisible());
     EXPECT_TRUE(window->lblBlue2->isVisible());
     EXPECT_EQ(window->lblBlue->geometry(), window->rect());
@@ -166,7 +166,7 @@ TEST_F(GameWindowTest, TheBlueScreenComesWithALossAndGoesWithCtrlShiftR)
     EXPECT_TRUE(window->lblBlue->isVisible());
     Press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(window->lblBlue->isVisible());
-    EXPECT_EQ(window->Rules().LevelState, LevelStatus::Playing);
+    EXPECT_EQ(window->Rules().Status(), LevelStatus::Playing);
     EXPECT_EQ(window->lblROS->text(), "1");
     EXPECT_EQ(Row(14), ".@.g.e.d............");
     EXPECT_EQ(Row(13), ".i..................");
@@ -199,7 +199,7 @@ TEST_F(GameWindowTest, AWonLevelShowsCongratulationsAndTheNextLevel)
     EXPECT_TRUE(congratulated);
     EXPECT_EQ(gs.LevelNumber, 2);
     EXPECT_EQ(window->windowTitle(), "Level #2 by Tess:  Second");
-    EXPECT_EQ(window->Rules().LevelState, LevelStatus::Playing);
+    EXPECT_EQ(window->Rules().Status(), LevelStatus::Playing);
     EXPECT_TRUE(window->Board().PlayerVisible());
     EXPECT_EQ(window->lblmoves->text(), "0");
 }

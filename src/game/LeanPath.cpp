@@ -1,0 +1,65 @@
+// The lean path's way back and its way in: a search restores the turn state
+// it took before trying a key, and places the positions it looks at cell by
+// cell.
+#include "game/Game.h"
+
+#include "board/ItemCatalogue.h"
+
+namespace kelvory {
+
+void Game::PutCell(int position, char code, bool frozen)
+{
+    const int row = (position - 1) / BoardColumns + 1, column = (position - 1) % BoardColumns + 1;
+    CopyCellLook(gs_, window_.Kind(), window_.At(row, column), window_.Prototype(ItemIndex(code)));
+    if (frozen)
+        GiveFrozenLook(gs_, window_, row, column);
+}
+
+void Game::Restore(const TurnSnapshot& before)
+{
+    // The first entry of a cell holds what it was before the turn, so the
+    // list is undone from its end.
+    for (auto change = leanChanges_.rbegin(); change != leanChanges_.rend(); ++change)
+        PutCell(change->position, change->code, change->frozen);
+    leanChanges_.clear();
+    LevelState = before.levelState;
+    if (BlueScreenShown != before.blueScreenShown) {
+        BlueScreenShown = before.blueScreenShown;
+        view_.ShowBlueScreen(BlueScreenShown);
+    }
+    Moves = before.moves;
+    BoxedCount = before.counts.boxed;
+    FrozenCount = before.counts.frozen;
+    RivalComputerCount = before.counts.rivalComputers;
+    WindowsCount = before.counts.windows;
+    DisketteCount = before.counts.diskettes;
+    gs_.PlayerRow = before.playerRow;
+    gs_.PlayerCol = before.playerColumn;
+    PlaceSituation(before.carrying, before.facingEast);
+}
+
+void Game::PlaceCell(int position, char code, bool frozen)
+{
+    const int row = (position - 1) / BoardColumns + 1, column = (position - 1) % BoardColumns + 1;
+    const char oldCode = CodeAt(row, column);
+    CountCell(oldCode, Frozen(row, column), -1);
+    PutCell(position, code, frozen);
+    CountCell(code, frozen, 1);
+    if (code == CodeTechnician) {
+        gs_.PlayerRow = static_cast<std::int16_t>(row);
+        gs_.PlayerCol = static_cast<std::int16_t>(column);
+    } else if (oldCode == CodeTechnician && gs_.PlayerRow == row && gs_.PlayerCol == column) {
+        gs_.PlayerRow = 0;
+        gs_.PlayerCol = 0;
+    }
+}
+
+void Game::JudgePlacedBoard()
+{
+    ResetBlueScreen();
+    LevelState = LevelStatus::Playing;
+    CountBoard();
+    CheckLevelStatus(false);
+}
+
+} // namespace kelvory
