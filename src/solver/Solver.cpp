@@ -363,7 +363,8 @@ SolveOutcome Search::Run()
         overflowed = true;
         return finish(SolveResult::GaveUp);
     }
-    Insert(0, 0, children_.data(), Hash(children_.data(), storedWords_));
+    if (!Insert(0, 0, children_.data(), Hash(children_.data(), storedWords_)))
+        return finish(SolveResult::GaveUp); // no room even for the start
 
     GameState& gs = game_.State();
     for (std::uint32_t state = 0; state < StateCount(); ++state) {

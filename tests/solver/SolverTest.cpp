@@ -148,11 +148,14 @@ TEST(Solver, StopsAtItsStateLimitAndStartsFromAnyPosition)
     const SolverCase& ride = Cases[5];
     GameSession s;
     StartGame(s, ride.rows);
-    SolveLimits tight;
-    tight.maxStates = 5;
-    const SolveOutcome gaveUp = Solve(CapturePosition(s.gs(), s.game.Window()), tight);
-    EXPECT_EQ(gaveUp.result, SolveResult::GaveUp);
-    EXPECT_LE(gaveUp.states, 5u);
+    // No room at all, not even for the start, is a search given up too.
+    for (const std::uint64_t limit : {5u, 0u}) {
+        SolveLimits tight;
+        tight.maxStates = limit;
+        const SolveOutcome gaveUp = Solve(CapturePosition(s.gs(), s.game.Window()), tight);
+        EXPECT_EQ(gaveUp.result, SolveResult::GaveUp) << "limit " << limit;
+        EXPECT_LE(gaveUp.states, limit);
+    }
 
     // After the ride and two steps, six keys are left.
     s.Press({Up, Right, Right});
