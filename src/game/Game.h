@@ -145,6 +145,10 @@ public:
     // Password gates.
     bool PassGate(int row, int column);
     static bool PasswordMatches(const std::string& typed, const std::string& stored);
+    // The gate whose question the platform is asking, while it asks; row 0
+    // otherwise. Two gates may ask the same question and want different
+    // answers: a platform that answers for the player tells them apart so.
+    CellPosition AskingGate() const { return askingGate_; }
 
     // Keystroke recording and playback.
     void SetRecording(bool on);
@@ -239,6 +243,7 @@ private:
     void PlaySolution();
     std::optional<LevelFileContent> memoryLevel_;
     std::string memorySolution_;
+    CellPosition askingGate_;
 
     // One cell as an undo change entry, and entries painted back.
     std::string ChangeEntryOf(int row, int column) const;

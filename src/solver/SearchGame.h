@@ -3,7 +3,6 @@
 // path through every turn. Each search (or worker thread) has its own.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,14 @@
 namespace kelvory {
 
 // Boxes pass as in playback: a message is read and gone, and a question is
-// answered with the level's own answer when the player knows it.
+// answered with the asking gate's own answer when the player knows it.
 class SearchPlatform : public Platform {
 public:
-    std::map<std::string, std::string> answers; // question -> answer
+    // The passwords the player knows; empty means every answer of the
+    // level's own gates.
+    std::vector<std::string> knownAnswers;
+    // The game whose gates ask; without one no question is answered.
+    const Game* game = nullptr;
 
     void Beep() override {}
     MessageAnswer MessageBox(const std::string&, const std::string&, MessageIcon, MessageButtons) override
@@ -77,7 +80,6 @@ public:
     bool FrozenAt(int index) const;
 
 private:
-    std::vector<std::string> knownAnswers_;
     SearchPlatform platform_;
     GameState gs_;
     SilentGameView view_;

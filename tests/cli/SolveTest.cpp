@@ -12,6 +12,7 @@
 #include "support/Cli.h"
 #include "support/TestBoard.h"
 #include "support/TestLevel.h"
+#include "support/TwinGates.h"
 
 namespace kelvory::test {
 namespace {
@@ -64,6 +65,22 @@ TEST(CliSolve, PrintsAShortestSolutionThatPlayConfirms)
 
     const CliResult played = RunCli("play " + Quoted(file) + " --keys " + keys, level.folder);
     EXPECT_NE(played.out.find(R"("levelState":2)"), std::string::npos) << played.out;
+}
+
+// Two gates ask the same question and want different answers: each opens
+// with its own, and play confirms the keys with the answers typed in turn.
+TEST(CliSolve, AnswersEachGateWithItsOwnAnswer)
+{
+    SolveFolder level;
+    const fs::path file = level.Write(3, TwinGateBottom, TwinGates);
+    const CliResult result = RunCli("solve " + Quoted(file), level.folder);
+    ASSERT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_EQ(Field(result.out, "keys"), TwinGateKeys) << result.out;
+    EXPECT_EQ(Field(result.out, "length"), "7");
+
+    const CliResult played =
+        RunCli("play " + Quoted(file) + " --keys " + TwinGateKeys + " --answer alpha --answer beta", level.folder);
+    EXPECT_NE(played.out.find(R"("levelState":2,"moves":7,)"), std::string::npos) << played.out;
 }
 
 // --rec writes the solution as the game writes a recording: verify plays

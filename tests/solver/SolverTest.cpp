@@ -7,16 +7,14 @@
 #include "solver/SearchGame.h"
 #include "solver/Solver.h"
 #include "support/GameSession.h"
+#include "support/TwinGates.h"
 
 namespace kelvory::test {
 namespace {
 
 const std::string Walls(20, 'b');
 
-struct Gate {
-    int row, column;
-    std::string text;
-};
+using Gate = GateText;
 
 // A game on the board with the level start run, as a loaded level is.
 void StartGame(GameSession& s, const std::vector<std::string>& rows, const std::vector<Gate>& gates = {})
@@ -91,6 +89,10 @@ const SolverCase Cases[] = {
      SolveResult::Solved,
      5,
      ""},
+    // One question, two gates, two answers: each gate opens with its own.
+    {"TwinGates", Level(TwinGateBottom), TwinGates, {}, SolveResult::Solved, 7, ""},
+    {"TwinGatesWithBothAnswers", Level(TwinGateBottom), TwinGates, {"Alpha", "beta"}, SolveResult::Solved, 7, ""},
+    {"TwinGatesWithTheFirstAnswerOnly", Level(TwinGateBottom), TwinGates, {"alpha"}, SolveResult::Unsolvable, 0, ""},
     // The diskette lies walled in: nothing he can do reaches it.
     {"SealedDiskette",
      Level({".........b..........", "@....de.bgb.........", Walls}),
@@ -145,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Solver, SolverBoards, testing::ValuesIn(Cases),
 
 TEST(Solver, StopsAtItsStateLimitAndStartsFromAnyPosition)
 {
-    const SolverCase& ride = Cases[5];
+    const SolverCase& ride = Cases[8];
+    ASSERT_STREQ(ride.name, "ElevatorRide");
     GameSession s;
     StartGame(s, ride.rows);
     // No room at all, not even for the start, is a search given up too.
