@@ -65,6 +65,8 @@ void SearchGame::Load(const Position& position)
     for (int index = 0; index < BoardCells; ++index) {
         const char code = position.codes[static_cast<std::size_t>(index)];
         PutCell(index, code, position.frozen[static_cast<std::size_t>(index)]);
+        // The full path counts the board from this index after each turn.
+        SetBoardIndex(gs_, index / BoardColumns + 1, index % BoardColumns + 1, ItemIndex(code));
         if (code == CodeTechnician) {
             gs_.PlayerRow = static_cast<std::int16_t>(index / BoardColumns + 1);
             gs_.PlayerCol = static_cast<std::int16_t>(index % BoardColumns + 1);

@@ -1,6 +1,8 @@
 // The game's own rules on a board of the solver's: a Game on a GameState of
 // its own, with a platform and a view that show nothing, taking the lean
-// path through every turn. Each search (or worker thread) has its own.
+// path through every turn (the full path once Lean is switched off: it
+// counts moves as the player's game does). Each search (or worker thread)
+// has its own.
 #pragma once
 
 #include <string>

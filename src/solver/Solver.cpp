@@ -447,9 +447,19 @@ SolveOutcome Search::Run()
     return finish(SolveResult::Unsolvable);
 }
 
-} // namespace
+// The keys played from the start on the game's full path, the one a player
+// takes: its Moves counter counts them, leaving out the turn-arounds.
+int CountedMoves(const Position& start, const std::string& keys, const std::vector<std::string>& knownAnswers)
+{
+    SearchGame game(knownAnswers);
+    game.Rules().Lean = false;
+    game.Load(start);
+    for (const char key : keys)
+        game.Press(key);
+    return game.Rules().Moves;
+}
 
-SolveOutcome Solve(const Position& start, const SolveLimits& limits)
+SolveOutcome Searched(const Position& start, const SolveLimits& limits)
 {
     {
         Search search(start, limits, false);
@@ -459,6 +469,16 @@ SolveOutcome Solve(const Position& start, const SolveLimits& limits)
     }
     Search dense(start, limits, true);
     return dense.Run();
+}
+
+} // namespace
+
+SolveOutcome Solve(const Position& start, const SolveLimits& limits)
+{
+    SolveOutcome outcome = Searched(start, limits);
+    if (outcome.result == SolveResult::Solved)
+        outcome.moves = CountedMoves(start, outcome.keys, limits.knownAnswers);
+    return outcome;
 }
 
 const char* SolveResultName(SolveResult result)

@@ -552,13 +552,17 @@ void frmGame::ShowMeFinished(const Advice& advice)
     switch (advice.kind) {
     case Advice::Kind::Move: {
         // The move is played as if typed: it counts, undo takes it back and
-        // a recording keeps it.
-        const std::size_t left = advice.length - 1;
-        lblShowMe->setText(left == 0 ? QString("Show me: and that wins the level!")
-                                     : QString("Show me: %1 more move%2 to win from here.")
-                                           .arg(left)
-                                           .arg(left == 1 ? "" : "s"));
+        // a recording keeps it. What is left is told as the Moves counter
+        // counts it, and a turn on the spot does not count there.
+        const std::int16_t movesBefore = game_->Moves;
+        if (advice.length == 1)
+            lblShowMe->setText("Show me: and that wins the level!");
         game_->KeyDown(Game::KeyCodeOfLetter(advice.move), 0);
+        if (advice.length > 1) {
+            const int left = advice.moves - (game_->Moves - movesBefore);
+            lblShowMe->setText(
+                QString("Show me: %1 more move%2 to win from here.").arg(left).arg(left == 1 ? "" : "s"));
+        }
         if (!game_->Unloading)
             CheckForDeadEnd();
         break;

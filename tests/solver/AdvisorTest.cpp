@@ -169,6 +169,7 @@ TEST_F(AdvisorTest, ASettledPositionIsAnsweredAtOnceWhoeverSettledIt)
     EXPECT_EQ(advice->kind, Advice::Kind::Move);
     EXPECT_EQ(advice->move, 'x');
     EXPECT_EQ(advice->length, 3u);
+    EXPECT_EQ(advice->moves, 2) << "x w x: the turn on the spot is no move";
     EXPECT_FALSE(advisor.ShowMeRunning());
     EXPECT_FALSE(advisor.TakeShowMeAdvice()) << "given once";
     advisor.WaitUntilIdle();
@@ -219,6 +220,7 @@ TEST_F(AdvisorTest, EachGateIsAnsweredWithItsOwnAnswer)
     EXPECT_EQ(advice->kind, Advice::Kind::Move);
     EXPECT_EQ(advice->move, 'e');
     EXPECT_EQ(advice->length, 7u);
+    EXPECT_EQ(advice->moves, 7);
     advisor.PositionChanged(start, both);
     EXPECT_EQ(advisor.DeadEndVerdict(), Verdict::Winnable);
 
