@@ -776,7 +776,7 @@ void frmGame::ShowBestResult(const LevelRecords& records)
                                  .arg(*records.wonWithHelp)
                                  .arg(*records.wonWithHelp == 1 ? "" : "s"));
     else
-        lblAssisted->setText("With help: a win in this attempt is not kept as your best.");
+        lblAssisted->setText("With help: a win now is not kept as your best.");
     lblAssisted->setVisible(records.assisted);
 }
 

@@ -339,7 +339,7 @@ TEST_F(GameWindowPolishTest, AWinWithShowMesHelpIsMarkedBesideTheBoardAndKeepsNo
         ASSERT_TRUE(QTest::qWaitFor([&] { return gs.LevelNumber == 2 || window->Rules().Moves == move; }, 10000));
         if (move == 1) {
             EXPECT_TRUE(window->lblAssisted->isVisible());
-            EXPECT_EQ(window->lblAssisted->text(), "With help: a win in this attempt is not kept as your best.");
+            EXPECT_EQ(window->lblAssisted->text(), "With help: a win now is not kept as your best.");
         }
     }
     ASSERT_EQ(gs.LevelNumber, 2);
