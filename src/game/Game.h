@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,10 +109,19 @@ public:
     void LoadChosenLevel();
     void QuitGame();
     void ShowFirstLevelGuide();
-    // The player's best result of the level: kept when he completes it,
-    // shown whenever a level comes into the window.
+    // The player's best result of the level: kept when he completes it
+    // without help, shown with the level's par whenever a level comes into
+    // the window; a win with help is shown as such.
     void KeepBestResult();
-    void ShowBestResult();
+    void ShowBestResult(std::optional<int> wonWithHelp = std::nullopt);
+    // Whether this attempt at the level has had help: a move played for the
+    // player by Show me or a playback, or a test-play. Only a restart or
+    // another level ends the attempt; undo does not take back what the
+    // player was shown.
+    bool Assisted() const { return assisted_; }
+    // Show me's move, played as if typed: it counts, undo takes it back and
+    // a recording keeps it, but the attempt has had help.
+    void PlayMoveForPlayer(char letter);
 
     // Test-play: plays a level held in memory instead of a file. Restart
     // starts it again from that content; the commands that read or write
@@ -244,6 +254,13 @@ private:
     std::optional<LevelFileContent> memoryLevel_;
     std::string memorySolution_;
     CellPosition askingGate_;
+    void MarkAssisted();
+    void FindPar();
+    bool assisted_ = false;
+    std::optional<int> par_;
+    // The saved games of this window's life that were saved by an attempt
+    // with help: restoring one brings the help back with it.
+    std::set<std::string> assistedSaves_;
 
     // One cell as an undo change entry, and entries painted back.
     std::string ChangeEntryOf(int row, int column) const;
