@@ -1,8 +1,6 @@
 #include "board/ProgramFolder.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -47,20 +45,6 @@ bool HoldsLevelFile(const fs::path& folder)
     return std::any_of(entries.begin(), entries.end(), [](const fs::path& entry) {
         return IsLevelFileName(entry.filename().string()) && IsFile(entry);
     });
-}
-
-// FNV-1a: enough to tell one version of a file from another; nobody gains
-// anything by making two of them agree.
-std::string Fingerprint(const std::string& bytes)
-{
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 1099511628211ULL;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
 }
 
 using ShippedList = std::map<std::string, std::string>; // "Folder/File" -> fingerprint

@@ -55,7 +55,8 @@ std::string SolveFields(const SolveOutcome& outcome)
     std::ostringstream fields;
     fields << R"("result": ")" << SolveResultName(outcome.result) << '"';
     if (outcome.result == SolveResult::Solved)
-        fields << R"(, "keys": )" << JsonString(outcome.keys) << R"(, "length": )" << outcome.keys.size();
+        fields << R"(, "keys": )" << JsonString(outcome.keys) << R"(, "length": )" << outcome.keys.size()
+               << R"(, "moves": )" << outcome.moves;
     fields << R"(, "states": )" << outcome.states << R"(, "seconds": )" << outcome.seconds;
     return fields.str();
 }

@@ -11,8 +11,9 @@ namespace kelvory::cli {
 // [--rec OUT]: argv[1] is "solve".
 int RunSolve(int argc, char** argv);
 
-// The fields of solve's JSON line, without its braces: result, keys and
-// length when solved, states, seconds. verify --json shows its searches so.
+// The fields of solve's JSON line, without its braces: result, keys, length
+// (keys) and moves (as the Moves counter counts them) when solved, states,
+// seconds. verify --json shows its searches so.
 std::string SolveFields(const SolveOutcome& outcome);
 
 // The value of --max-states: a whole number from 1 to 4000000000.

@@ -69,8 +69,8 @@ std::string SolvableReport(const SolveOutcome& outcome, const SolveLimits& limit
     case SolveResult::Solved:
         if (outcome.keys.empty())
             return "The level is already won at its start: it holds no copy of Windows to destroy.";
-        return "Solvable: the shortest solution takes " + Plural(outcome.keys.size(), "move") + " (" + explored +
-               ").";
+        return "Solvable: the shortest solution takes " + Plural(static_cast<std::uint64_t>(outcome.moves), "move") +
+               " (" + explored + ").";
     case SolveResult::Unsolvable:
         return "No solution: every reachable position was explored (" + explored + ").";
     case SolveResult::GaveUp:

@@ -125,6 +125,9 @@ LevelRead Game::LoadLevelIntoWindow()
         view_.SetCaption("Level #" + std::to_string(gs_.LevelNumber) + " by " + gs_.LevelAuthor + ":  " +
                          gs_.LevelTitle);
         ResetTurnState();
+        // A new attempt at the level, without help so far.
+        assisted_ = false;
+        FindPar();
         ShowBestResult();
     } else {
         gs_.LevelNumber = oldNumber;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,10 +110,19 @@ public:
     void LoadChosenLevel();
     void QuitGame();
     void ShowFirstLevelGuide();
-    // The player's best result of the level: kept when he completes it,
-    // shown whenever a level comes into the window.
+    // The player's best result of the level: kept when he completes it
+    // without help, shown with the level's par whenever a level comes into
+    // the window; a win with help is shown as such.
     void KeepBestResult();
-    void ShowBestResult();
+    void ShowBestResult(std::optional<int> wonWithHelp = std::nullopt);
+    // Whether this attempt at the level has had help: a move played for the
+    // player by Show me or a playback, or a test-play. Only a restart or
+    // another level ends the attempt; undo does not take back what the
+    // player was shown.
+    bool Assisted() const { return assisted_; }
+    // Show me's move, played as if typed: it counts, undo takes it back and
+    // a recording keeps it, but the attempt has had help.
+    void PlayMoveForPlayer(char letter);
 
     // Test-play: plays a level held in memory instead of a file. Restart
     // starts it again from that content; the commands that read or write
@@ -145,6 +155,10 @@ public:
     // Password gates.
     bool PassGate(int row, int column);
     static bool PasswordMatches(const std::string& typed, const std::string& stored);
+    // The gate whose question the platform is asking, while it asks; row 0
+    // otherwise. Two gates may ask the same question and want different
+    // answers: a platform that answers for the player tells them apart so.
+    CellPosition AskingGate() const { return askingGate_; }
 
     // Keystroke recording and playback.
     void SetRecording(bool on);
@@ -200,7 +214,7 @@ public:
     // undo ring, the pauses, the sounds and the recount of the board switched
     // off. Instead, every cell the turn changes is listed once per change
     // with what it held before, and the counters follow those cells.
-    void UseLeanPath() { lean_ = true; }
+    void UseLeanPath(bool lean = true) { lean_ = lean; }
     struct LeanChange {
         std::int16_t position; // 1..300, as BoardWindow::Position
         char code;
@@ -295,6 +309,14 @@ private:
     std::optional<std::string> playbackTitle_;
     std::optional<LevelFileContent> memoryLevel_;
     std::string memorySolution_;
+    CellPosition askingGate_;
+    void MarkAssisted();
+    void FindPar();
+    bool assisted_ = false;
+    std::optional<int> par_;
+    // The saved games of this window's life that were saved by an attempt
+    // with help: restoring one brings the help back with it.
+    std::set<std::string> assistedSaves_;
 
     // One cell as an undo change entry, and entries painted back.
     std::string ChangeEntryOf(int row, int column) const;

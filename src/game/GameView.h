@@ -2,14 +2,30 @@
 // real; tests and the headless tool record the calls (ScriptedGameView).
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "board/BestResults.h"
 #include "shell/GameState.h"
 
 namespace kelvory {
 
 // What a short notice beside the board tells: how a save or a restore went.
 enum class Notice { Saved, NotSaved, NothingToRestore, Restored };
+
+// What the window tells of the level's records beside the board.
+struct LevelRecords {
+    // The player's own best (not completed until he has won it unaided).
+    BestResult best;
+    // The moves of the level's shortest solution; none when not known.
+    std::optional<int> par;
+    // This attempt at the level has had help (Show me played a move, or a
+    // playback played keys): a win is not the player's own.
+    bool assisted = false;
+    // The moves of the win with help just made; none otherwise.
+    std::optional<int> wonWithHelp;
+    bool operator==(const LevelRecords&) const = default;
+};
 
 class GameView {
 public:
@@ -43,9 +59,9 @@ public:
     // A short notice beside the board that goes by itself; the window words
     // it ("Game saved").
     virtual void ShowNotice(Notice /*notice*/) {}
-    // The best result of the level now in the window; completed is false
-    // when the player has not finished it yet.
-    virtual void ShowBestResult(bool /*completed*/, int /*moves*/) {}
+    // The records of the level now in the window: shown when a level comes
+    // into the window, when an attempt first has help, and when it is won.
+    virtual void ShowBestResult(const LevelRecords& /*records*/) {}
     // Removes the picture painted on the window (the wall textures of the
     // previous level live in the board window itself).
     virtual void ClearWindowPicture() {}

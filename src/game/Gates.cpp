@@ -31,8 +31,10 @@ bool Game::PassGate(int row, int column)
             gs_.platform->MessageBox(gate.question, "Message", MessageIcon::Information, MessageButtons::Ok);
         return true;
     }
+    askingGate_ = {row, column};
     const std::string typed =
         gs_.platform ? gs_.platform->InputBox(gate.question, "Password Required", "") : std::string();
+    askingGate_ = {};
     const bool allowed = PasswordMatches(typed, gate.answer);
     if (!allowed)
         Beep(gs_);

@@ -6,6 +6,7 @@
 #include "board/LevelFile.h"
 #include "board/LevelFileFormat.h"
 #include "board/BestResults.h"
+#include "game/Par.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
@@ -92,17 +93,51 @@ void Game::KeepBestResult()
     // A level played from memory is not the level file of its number.
     if (gs_.BestResultsFile.empty() || memoryLevel_)
         return;
+    // A win with help is shown as one, and never replaces the player's own.
+    if (assisted_) {
+        ShowBestResult(Moves);
+        return;
+    }
     RecordBestResult(gs_.BestResultsFile, Trim(gs_.LevelFolder), gs_.LevelNumber, gs_.LevelTitle, Moves);
     ShowBestResult();
 }
 
-void Game::ShowBestResult()
+void Game::ShowBestResult(std::optional<int> wonWithHelp)
 {
     if (gs_.BestResultsFile.empty() || memoryLevel_)
         return;
-    const BestResult best =
-        FindBestResult(gs_.BestResultsFile, Trim(gs_.LevelFolder), gs_.LevelNumber, gs_.LevelTitle);
-    view_.ShowBestResult(best.completed, best.moves);
+    LevelRecords records;
+    records.best = FindBestResult(gs_.BestResultsFile, Trim(gs_.LevelFolder), gs_.LevelNumber, gs_.LevelTitle);
+    records.par = par_;
+    records.assisted = assisted_;
+    records.wonWithHelp = wonWithHelp;
+    view_.ShowBestResult(records);
+}
+
+void Game::FindPar()
+{
+    par_.reset();
+    // Records are kept only where best results are.
+    if (gs_.BestResultsFile.empty() || memoryLevel_)
+        return;
+    const std::map<int, int> pars =
+        FindPars(gs_.ParFile, LevelFolderPath(gs_), Trim(gs_.LevelFolder), {gs_.LevelNumber});
+    if (const auto at = pars.find(gs_.LevelNumber); at != pars.end())
+        par_ = at->second;
+}
+
+void Game::MarkAssisted()
+{
+    if (assisted_)
+        return;
+    assisted_ = true;
+    ShowBestResult();
+}
+
+void Game::PlayMoveForPlayer(char letter)
+{
+    MarkAssisted();
+    KeyDown(KeyCodeOfLetter(letter), 0);
 }
 
 void Game::ShowLevelComplete()
@@ -288,6 +323,8 @@ void Game::StartMemoryLevel()
     view_.SetCaption("Test-play: " + (level.title.empty() ? std::string("a level without title") : level.title) +
                      "  (Q returns to the editor)");
     ResetTurnState();
+    // A test-play is never the player's own attempt at a level of the game.
+    assisted_ = true;
     StartLevel();
     CheckLevelStatus(true);
     gs_.LevelTouched = false;

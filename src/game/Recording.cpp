@@ -181,6 +181,8 @@ void Game::PlaybackStep()
     if (gs_.PlaybackPos < 1 || static_cast<std::size_t>(gs_.PlaybackPos) > length)
         return; // nothing left to play: the mode stays until another key leaves it
     const char letter = gs_.PlaybackKeys[static_cast<std::size_t>(gs_.PlaybackPos - 1)];
+    // The key is played for the player.
+    MarkAssisted();
     RunTurn(KeyCodeOfLetter(letter), 0);
     // Counted in full width: a recording may hold as many keys as the
     // 16-bit position can reach, and the step after the last must not wrap.

@@ -20,10 +20,17 @@ void Game::SaveGame()
         Beep(gs_);
         return;
     }
-    if (WriteLevelFile(gs_, window_, ".sav", SavedStateLine(), true))
-        view_.ShowNotice(Notice::Saved);
-    else
+    if (!WriteLevelFile(gs_, window_, ".sav", SavedStateLine(), true)) {
         view_.ShowNotice(Notice::NotSaved);
+        return;
+    }
+    // The file has no room for the help; the window remembers it.
+    const std::string saved = LevelFolderPath(gs_) + LevelFileNameFor(gs_.LevelNumber, ".sav");
+    if (assisted_)
+        assistedSaves_.insert(saved);
+    else
+        assistedSaves_.erase(saved);
+    view_.ShowNotice(Notice::Saved);
 }
 
 void Game::RestoreGame()
@@ -35,7 +42,12 @@ void Game::RestoreGame()
 
 LevelRead Game::LoadSavedGame()
 {
+    // What the player has been shown stays with the attempt, and a game
+    // saved with help brings it along.
+    const bool helped = assisted_ || assistedSaves_.count(LevelFolderPath(gs_) + gs_.LevelFileName) > 0;
     const LevelRead read = LoadLevelIntoWindow();
+    if (read.Loaded() && helped)
+        MarkAssisted();
     if (!read.Loaded()) {
         Beep(gs_);
         view_.ShowNotice(Notice::NothingToRestore);

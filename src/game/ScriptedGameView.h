@@ -2,6 +2,7 @@
 // and counts the rest, for the tests and the headless tool.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,8 @@ public:
     int helpShown = 0;
     int optionsShown = 0;
     std::vector<Notice> notices;
-    // The last best result shown: -1 before any.
-    int bestShown = -1;
-    bool bestCompleted = false;
+    // The last records shown; none before any.
+    std::optional<LevelRecords> records;
     // What the level-load dialog chooses next: a file name, or empty for
     // a cancelled dialog. Each entry is used once.
     std::vector<std::string> levelChoices;
@@ -58,11 +58,7 @@ public:
     void CloseWindow() override { closed = true; }
     void ShowOptions() override { ++optionsShown; }
     void ShowNotice(Notice notice) override { notices.push_back(notice); }
-    void ShowBestResult(bool completed, int moves) override
-    {
-        bestCompleted = completed;
-        bestShown = moves;
-    }
+    void ShowBestResult(const LevelRecords& shown) override { records = shown; }
 
 private:
     GameState& gs_;

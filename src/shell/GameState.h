@@ -29,6 +29,9 @@ struct GameState {
     SettingsStore* settings = nullptr;
     // The player's best results file; empty keeps none (tests, kelvory-cli).
     std::string BestResultsFile;
+    // Beside it, what the game remembers of each level's par; empty keeps
+    // nothing.
+    std::string ParFile;
 
     // Run mode and windows.
     std::int16_t RunMode = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 
 namespace kelvory {
 
@@ -65,6 +67,18 @@ int LeadingNumber(std::string_view text)
     if (negative)
         return static_cast<int>(-value);
     return static_cast<int>(std::min(value, static_cast<long long>(INT_MAX)));
+}
+
+std::string Fingerprint(std::string_view bytes)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ULL;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 
 } // namespace kelvory

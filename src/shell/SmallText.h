@@ -25,4 +25,8 @@ std::optional<int> ParseDigits(std::string_view text, std::size_t maxDigits = st
 // number. A value beyond int reads as the nearest int.
 int LeadingNumber(std::string_view text);
 
+// Sixteen hex digits that tell one version of a file's bytes from another
+// (FNV-1a: nobody gains anything by making two of them agree).
+std::string Fingerprint(std::string_view bytes);
+
 } // namespace kelvory

@@ -23,6 +23,7 @@ Advice AdviceFrom(const SolveOutcome& outcome)
         advice.kind = outcome.keys.empty() ? Advice::Kind::Won : Advice::Kind::Move;
         advice.move = outcome.keys.empty() ? 0 : outcome.keys.front();
         advice.length = outcome.keys.size();
+        advice.moves = outcome.moves;
         break;
     case SolveResult::Unsolvable: advice.kind = Advice::Kind::Lost; break;
     case SolveResult::GaveUp:
@@ -197,7 +198,7 @@ void Advisor::Record(Job job, const Question& question, const SolveOutcome& outc
     if (IsSettled(outcome.result)) {
         if (memo_.size() >= MemoCapacity)
             memo_.clear();
-        memo_.insert_or_assign(question.key, SolveOutcome{.result = outcome.result, .keys = outcome.keys});
+        memo_.insert_or_assign(question.key, SolveOutcome{.result = outcome.result, .keys = outcome.keys, .moves = outcome.moves});
     }
     if (showMe_ && !showMeOutcome_) {
         if (job == Job::ShowMe && question.number == showMe_->number && outcome.result != SolveResult::Cancelled)

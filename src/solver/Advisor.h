@@ -26,6 +26,7 @@ struct Advice {
     enum class Kind { Move, Lost, Won, Unknown } kind = Advice::Kind::Unknown;
     char move = 0;          // the next key of a shortest solution: e w n s x
     std::size_t length = 0; // keys left on that solution
+    int moves = 0;          // its moves left, as the Moves counter counts them
 };
 Advice AdviceFrom(const SolveOutcome& outcome);
 

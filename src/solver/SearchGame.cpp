@@ -4,14 +4,24 @@
 
 namespace kelvory {
 
-std::string SearchPlatform::InputBox(const std::string& prompt, const std::string&, const std::string&)
+std::string SearchPlatform::InputBox(const std::string&, const std::string&, const std::string&)
 {
-    const auto found = answers.find(prompt);
-    return found == answers.end() ? std::string() : found->second;
+    // The question alone does not say which gate asks: two gates may ask the
+    // same one and want different answers.
+    const CellPosition asking = game ? game->AskingGate() : CellPosition{};
+    if (asking.row == 0)
+        return {};
+    const std::string answer = ParseGateText(game->Window().At(asking.row, asking.column).ToolTipText).answer;
+    bool known = knownAnswers.empty();
+    for (const std::string& given : knownAnswers)
+        known = known || Game::PasswordMatches(given, answer);
+    return known ? answer : std::string();
 }
 
-SearchGame::SearchGame(const std::vector<std::string>& knownAnswers) : knownAnswers_(knownAnswers)
+SearchGame::SearchGame(const std::vector<std::string>& knownAnswers)
 {
+    platform_.knownAnswers = knownAnswers;
+    platform_.game = &game_;
     game_.UseLeanPath();
     game_.StayOnCompletedLevel = true;
 }
@@ -29,19 +39,9 @@ void SearchGame::Load(const Position& position)
                         position.frozen[static_cast<std::size_t>(index)]);
     gs_.BoardLoading = false;
 
-    // A question gate passes when its answer is one the player knows.
-    platform_.answers.clear();
-    for (const auto& [index, text] : position.gateTexts) {
+    // Each gate keeps its own text: the platform reads the asking one's.
+    for (const auto& [index, text] : position.gateTexts)
         game_.Window().At(index / BoardColumns + 1, index % BoardColumns + 1).ToolTipText = text;
-        const GateQandA gate = ParseGateText(text);
-        if (gate.answer.empty())
-            continue; // a message, or nothing to answer
-        bool known = knownAnswers_.empty();
-        for (const std::string& given : knownAnswers_)
-            known = known || Game::PasswordMatches(given, gate.answer);
-        if (known)
-            platform_.answers.emplace(gate.question, gate.answer);
-    }
 
     game_.PlaceSituation(position.carrying, position.facingEast);
     game_.JudgePlacedBoard();

@@ -1,9 +1,10 @@
 // The game's own rules on a board of the solver's: a Game on a GameState of
 // its own, with a platform and a view that show nothing, taking the lean
-// path through every turn. Each search (or worker thread) has its own.
+// path through every turn (the full path once Lean is switched off: it
+// counts moves as the player's game does). Each search (or worker thread)
+// has its own.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,14 @@
 namespace kelvory {
 
 // Boxes pass as in playback: a message is read and gone, and a question is
-// answered with the level's own answer when the player knows it.
+// answered with the asking gate's own answer when the player knows it.
 class SearchPlatform : public Platform {
 public:
-    std::map<std::string, std::string> answers; // question -> answer
+    // The passwords the player knows; empty means every answer of the
+    // level's own gates.
+    std::vector<std::string> knownAnswers;
+    // The game whose gates ask; without one no question is answered.
+    const Game* game = nullptr;
 
     void Beep() override {}
     MessageAnswer MessageBox(const std::string&, const std::string&, MessageIcon, MessageButtons) override
@@ -75,7 +80,6 @@ public:
     bool FrozenAt(int index) const;
 
 private:
-    std::vector<std::string> knownAnswers_;
     StandaloneGame<SearchPlatform, SilentGameView> own_;
     SearchPlatform& platform_ = own_.platform;
     GameState& gs_ = own_.gs;

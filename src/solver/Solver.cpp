@@ -347,7 +347,8 @@ SolveOutcome Search::Run()
         overflowed = true;
         return finish(SolveResult::GaveUp);
     }
-    Insert(0, 0, children_.data(), Hash(children_.data(), storedWords_));
+    if (!Insert(0, 0, children_.data(), Hash(children_.data(), storedWords_)))
+        return finish(SolveResult::GaveUp); // no room even for the start
 
     for (std::uint32_t state = 0; state < StateCount(); ++state) {
         if ((state & 255) == 0) {
@@ -409,9 +410,19 @@ SolveOutcome Search::Run()
     return finish(SolveResult::Unsolvable);
 }
 
-} // namespace
+// The keys played from the start on the game's full path, the one a player
+// takes: its Moves counter counts them, leaving out the turn-arounds.
+int CountedMoves(const Position& start, const std::string& keys, const std::vector<std::string>& knownAnswers)
+{
+    SearchGame game(knownAnswers);
+    game.Rules().UseLeanPath(false);
+    game.Load(start);
+    for (const char key : keys)
+        game.Press(key);
+    return game.Rules().MoveCount();
+}
 
-SolveOutcome Solve(const Position& start, const SolveLimits& limits)
+SolveOutcome Searched(const Position& start, const SolveLimits& limits)
 {
     {
         Search search(start, limits, false);
@@ -421,6 +432,16 @@ SolveOutcome Solve(const Position& start, const SolveLimits& limits)
     }
     Search dense(start, limits, true);
     return dense.Run();
+}
+
+} // namespace
+
+SolveOutcome Solve(const Position& start, const SolveLimits& limits)
+{
+    SolveOutcome outcome = Searched(start, limits);
+    if (outcome.result == SolveResult::Solved)
+        outcome.moves = CountedMoves(start, outcome.keys, limits.knownAnswers);
+    return outcome;
 }
 
 const char* SolveResultName(SolveResult result)

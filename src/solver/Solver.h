@@ -29,6 +29,9 @@ struct SolveLimits {
 struct SolveOutcome {
     SolveResult result = SolveResult::GaveUp;
     std::string keys;           // when solved: a shortest solution, letters e w n s x
+    // When solved: the moves of those keys as the Moves counter counts them
+    // (a turn-around on the spot is a key but no move).
+    int moves = 0;
     std::uint64_t states = 0;   // distinct positions found
     std::uint64_t expanded = 0; // positions whose five keys were tried
     double seconds = 0;

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "game/Par.h"
 #include "ui/BoardView.h"
 #include "ui/GlyphPainter.h"
 #include "ui/frmLevelLoad.h"
@@ -247,11 +248,25 @@ QWidget* frmGame::BuildSidePanel()
     // Kept in place while hidden, so that nothing below moves.
     QSizePolicy keepPlace = QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     keepPlace.setRetainSizeWhenHidden(true);
+    // Two lines each are kept: a long best and par, or the line of a win
+    // with help, wrap without moving what is below.
+    const int twoLines = lblComps->fontMetrics().lineSpacing() * 2;
     lblBest = new QLabel(panel);
     lblBest->setObjectName("lblBest");
     lblBest->setSizePolicy(keepPlace);
+    lblBest->setWordWrap(true);
+    lblBest->setMinimumHeight(twoLines);
     lblBest->hide();
     column->addWidget(lblBest);
+    lblAssisted = new QLabel(panel);
+    lblAssisted->setObjectName("lblAssisted");
+    lblAssisted->setSizePolicy(keepPlace);
+    lblAssisted->setWordWrap(true);
+    lblAssisted->setMinimumHeight(twoLines);
+    lblAssisted->setStyleSheet("color: rgb(96,96,96); font-style: italic;");
+    lblAssisted->setToolTip("Show me or a playback played moves for you in this attempt; R starts afresh");
+    lblAssisted->hide();
+    column->addWidget(lblAssisted);
 
     auto* phoneRow = new QHBoxLayout;
     lblPhone = new QLabel(panel);
@@ -552,13 +567,17 @@ void frmGame::ShowMeFinished(const Advice& advice)
     switch (advice.kind) {
     case Advice::Kind::Move: {
         // The move is played as if typed: it counts, undo takes it back and
-        // a recording keeps it.
-        const std::size_t left = advice.length - 1;
-        lblShowMe->setText(left == 0 ? QString("Show me: and that wins the level!")
-                                     : QString("Show me: %1 more move%2 to win from here.")
-                                           .arg(left)
-                                           .arg(left == 1 ? "" : "s"));
-        game_->KeyDown(Game::KeyCodeOfLetter(advice.move), 0);
+        // a recording keeps it. What is left is told as the Moves counter
+        // counts it, and a turn on the spot does not count there.
+        const std::int16_t movesBefore = game_->MoveCount();
+        if (advice.length == 1)
+            lblShowMe->setText("Show me: and that wins the level!");
+        game_->PlayMoveForPlayer(advice.move);
+        if (advice.length > 1) {
+            const int left = advice.moves - (game_->MoveCount() - movesBefore);
+            lblShowMe->setText(
+                QString("Show me: %1 more move%2 to win from here.").arg(left).arg(left == 1 ? "" : "s"));
+        }
         if (!game_->Unloaded())
             CheckForDeadEnd();
         break;
@@ -736,13 +755,33 @@ void frmGame::FadeNotice()
     effect->setOpacity(1.0 - double(noticeStep_ - Steady) / Fading);
 }
 
-void frmGame::ShowBestResult(bool completed, int moves)
+void frmGame::ShowBestResult(const LevelRecords& records)
 {
-    lblBest->setText(completed ? QString("Best: %1 move%2").arg(moves).arg(moves == 1 ? "" : "s")
-                               : QString("Best: not completed yet"));
-    lblBest->setToolTip(completed ? "The fewest moves in which you have completed this level"
-                                  : "You have not completed this level yet");
+    const BestResult& best = records.best;
+    QString text = best.completed ? QString("Best: %1 move%2").arg(best.moves).arg(best.moves == 1 ? "" : "s")
+                                  : QString("Best: not completed yet");
+    QString tip = best.completed ? "The fewest moves in which you have completed this level"
+                                 : "You have not completed this level yet";
+    if (MadePar(best, records.par))
+        text += QString(" \u2605");
+    if (records.par) {
+        // Kept together on one line when the text wraps.
+        text += QString(" \u00b7 par\u00a0%1").arg(*records.par);
+        tip += QString("; par: its shortest solution takes %1 move%2")
+                   .arg(*records.par)
+                   .arg(*records.par == 1 ? "" : "s");
+    }
+    lblBest->setText(text);
+    lblBest->setToolTip(tip);
     lblBest->show();
+
+    if (records.wonWithHelp)
+        lblAssisted->setText(QString("Won with help in %1 move%2: not kept as your best.")
+                                 .arg(*records.wonWithHelp)
+                                 .arg(*records.wonWithHelp == 1 ? "" : "s"));
+    else
+        lblAssisted->setText("With help: a win now is not kept as your best.");
+    lblAssisted->setVisible(records.assisted);
 }
 
 QRect frmGame::AreaToKeepClear() const

@@ -56,9 +56,11 @@ public:
     // Show me's progress and answer, and the quiet warning of a dead end.
     QLabel* lblShowMe = nullptr;
     QLabel* lblDeadEnd = nullptr;
-    // The player's best result of this level, and the fading notice of a
-    // save or restore.
+    // The player's best result of this level beside its par, a quiet line
+    // when the attempt has had help, and the fading notice of a save or
+    // restore.
     QLabel* lblBest = nullptr;
+    QLabel* lblAssisted = nullptr;
     QLabel* lblNotice = nullptr;
     // Decorative pictures beside the board.
     std::array<QWidget*, 3> Images{};
@@ -102,7 +104,7 @@ public:
     void CloseWindow() override;
     void ShowOptions() override;
     void ShowNotice(Notice notice) override;
-    void ShowBestResult(bool completed, int moves) override;
+    void ShowBestResult(const LevelRecords& records) override;
 
     // BoxAnchor: boxes open beside the board.
     QRect AreaToKeepClear() const override;

@@ -10,6 +10,7 @@
 
 #include "ui/BoardView.h"
 #include "board/BestResults.h"
+#include "game/Par.h"
 #include "shell/Helpers.h"
 #include "shell/Settings.h"
 #include "ui/QtText.h"
@@ -130,7 +131,7 @@ void frmLevelLoad::ShowFileList()
     lbxFiles->clear();
     for (const std::string& entry : chooser_->Entries())
         lbxFiles->addItem(FromCp1252(entry));
-    MarkCompletedLevels();
+    MarkLevelRecords();
     if (chooser_->Selected() >= 0) {
         lbxFiles->setCurrentRow(chooser_->Selected());
         lbxFiles->scrollToItem(lbxFiles->currentItem());
@@ -157,24 +158,45 @@ void frmLevelLoad::ShowPreview()
     Preview->SetPlayerVisible(previewState_.PlayerRow > 0);
 }
 
-void frmLevelLoad::MarkCompletedLevels()
+void frmLevelLoad::MarkLevelRecords()
 {
-    // The player's levels done, after the described columns: the entry
-    // itself keeps its text up to the title, so Load reads it as always.
+    // The player's records, after the described columns: the entry itself
+    // keeps its text up to the title, so Load reads it as always.
     if (gs_.RunMode != RunModeGame || gs_.BestResultsFile.empty())
         return;
     const BestResultTable best = ReadBestResults(gs_.BestResultsFile);
     const std::string folder = Trim(gs_.LevelFolder);
     const std::vector<LevelSummary>& levels = chooser_->Levels();
+    std::vector<int> numbers;
+    for (const LevelSummary& level : levels)
+        numbers.push_back(level.number);
+    const std::map<int, int> pars = FindPars(gs_.ParFile, LevelFolderPath(gs_), folder, numbers);
     for (int row = 0; row < lbxFiles->count() && row < static_cast<int>(levels.size()); ++row) {
         QListWidgetItem* item = lbxFiles->item(row);
         const LevelSummary& level = levels[static_cast<std::size_t>(row)];
-        const auto at = best.find({folder, level.number});
-        if (at == best.end() || !IsResultOf(at->second, level.title))
+        BestResult result;
+        if (const auto at = best.find({folder, level.number}); at != best.end() && IsResultOf(at->second, level.title))
+            result = {true, at->second.moves};
+        std::optional<int> par;
+        if (const auto at = pars.find(level.number); at != pars.end())
+            par = at->second;
+        QString marks;
+        QString tip;
+        if (result.completed) {
+            marks = QString("\u2713 best %1").arg(result.moves);
+            tip = QString("Completed; your best is %1 move%2").arg(result.moves).arg(result.moves == 1 ? "" : "s");
+        }
+        if (MadePar(result, par))
+            marks += " \u2605";
+        if (par) {
+            marks += QString(marks.isEmpty() ? "par %1" : " \u00b7 par %1").arg(*par);
+            tip += QString(tip.isEmpty() ? "Par: " : "; par: ") +
+                   QString("its shortest solution takes %1 move%2").arg(*par).arg(*par == 1 ? "" : "s");
+        }
+        if (marks.isEmpty())
             continue;
-        const int moves = at->second.moves;
-        item->setText(item->text() + QString("  \u2713 best %1").arg(moves));
-        item->setToolTip(QString("Completed; your best is %1 move%2").arg(moves).arg(moves == 1 ? "" : "s"));
+        item->setText(item->text() + "  " + marks);
+        item->setToolTip(tip);
     }
 }
 

@@ -57,8 +57,9 @@ private:
     void RefreshLoadLists();
     void ShowFileList();
     void ShowPreview();
-    // Completed levels show their best result after the title.
-    void MarkCompletedLevels();
+    // After the title: the best result of a completed level, and the par
+    // of a level whose par is known.
+    void MarkLevelRecords();
 
     GameState& gs_;
     std::unique_ptr<LevelChooser> chooser_;

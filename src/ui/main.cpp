@@ -72,13 +72,13 @@ int main(int argc, char** argv)
     kelvory::GameState gs;
     gs.platform = &platform;
     gs.settings = &settings;
-    // The best results live beside the settings, in the player's own file.
-    gs.BestResultsFile =
-        QDir::toNativeSeparators(
-            QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Kelvory", "Kelvory").fileName())
-                .absolutePath() +
-            "/BestResults.txt")
-            .toStdString();
+    // The best results and the pars live beside the settings, in the
+    // player's own files.
+    const QString settingsFolder =
+        QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Kelvory", "Kelvory").fileName())
+            .absolutePath();
+    gs.BestResultsFile = QDir::toNativeSeparators(settingsFolder + "/BestResults.txt").toStdString();
+    gs.ParFile = QDir::toNativeSeparators(settingsFolder + "/Par.txt").toStdString();
 
     kelvory::IntroLoad(gs);
     kelvory::frmIntro intro(gs);

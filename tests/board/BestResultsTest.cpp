@@ -162,27 +162,27 @@ TEST(BestResults, TheGameKeepsTheFewestMovesOfACompletedLevelAndShowsThem)
     // Three moves win: pick up the diskette, walk on to the frozen computer.
     s.WriteLevel(4, "Short Win", Level({"...ed...............", "@g.bb...............", walls}));
     s.Load(4);
-    EXPECT_FALSE(s.view.bestCompleted);
-    EXPECT_EQ(s.view.bestShown, 0);
+    const auto shown = [&s] { return s.view.records.value_or(LevelRecords{}).best; };
+    ASSERT_TRUE(s.view.records);
+    EXPECT_EQ(shown(), BestResult{});
 
     // Putting the diskette down and taking it up again costs two moves.
     s.Press({X, X, X, Right, Right});
     ASSERT_EQ(s.game.Status(), LevelStatus::Completed);
     ASSERT_EQ(s.game.MoveCount(), 5);
     EXPECT_EQ(FindBestResult(s.gs().BestResultsFile, "RivuRavu01", 4, "Short Win"), (BestResult{true, 5}));
-    EXPECT_TRUE(s.view.bestCompleted);
-    EXPECT_EQ(s.view.bestShown, 5);
+    EXPECT_EQ(shown(), (BestResult{true, 5}));
 
     s.Load(4);
-    EXPECT_EQ(s.view.bestShown, 5) << "shown when the level comes back";
+    EXPECT_EQ(shown().moves, 5) << "shown when the level comes back";
     s.Press({X, Right, Right});
     ASSERT_EQ(s.game.Status(), LevelStatus::Completed);
-    EXPECT_EQ(s.view.bestShown, 3);
+    EXPECT_EQ(shown().moves, 3);
 
     s.Load(4);
     s.Press({X, X, X, Right, Right});
     EXPECT_EQ(FindBestResult(s.gs().BestResultsFile, "RivuRavu01", 4, "Short Win"), (BestResult{true, 3}));
-    EXPECT_EQ(s.view.bestShown, 3);
+    EXPECT_EQ(shown().moves, 3);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "support/Cli.h"
 #include "support/TestBoard.h"
 #include "support/TestLevel.h"
+#include "support/TwinGates.h"
 
 namespace kelvory::test {
 namespace {
@@ -64,6 +65,51 @@ TEST(CliSolve, PrintsAShortestSolutionThatPlayConfirms)
 
     const CliResult played = RunCli("play " + Quoted(file) + " --keys " + keys, level.folder);
     EXPECT_NE(played.out.find(R"("levelState":2)"), std::string::npos) << played.out;
+}
+
+// Two gates ask the same question and want different answers: each opens
+// with its own, and play confirms the keys with the answers typed in turn.
+TEST(CliSolve, AnswersEachGateWithItsOwnAnswer)
+{
+    SolveFolder level;
+    const fs::path file = level.Write(3, TwinGateBottom, TwinGates);
+    const CliResult result = RunCli("solve " + Quoted(file), level.folder);
+    ASSERT_EQ(result.status, 0) << result.out << result.err;
+    EXPECT_EQ(Field(result.out, "keys"), TwinGateKeys) << result.out;
+    EXPECT_EQ(Field(result.out, "length"), "7");
+    EXPECT_EQ(Field(result.out, "moves"), "7");
+
+    const CliResult played =
+        RunCli("play " + Quoted(file) + " --keys " + TwinGateKeys + " --answer alpha --answer beta", level.folder);
+    EXPECT_NE(played.out.find(R"("levelState":2,"moves":7,)"), std::string::npos) << played.out;
+}
+
+// solve's moves are those the Moves counter shows once play has pressed its
+// keys: a turn on the spot is a key but no move. Gates are jumped in play,
+// as solve opens them with the level's own answers.
+TEST(CliSolve, CountsMovesAsPlayShowsThemOnEveryShippedLevel)
+{
+    TempFolder scratch;
+    std::vector<fs::path> levels;
+    for (const auto& entry : fs::directory_iterator(fs::path(KELVORY_PROGRAM_DIR) / "RivuRavu01"))
+        if (entry.path().extension() == ".lev")
+            levels.push_back(entry.path());
+    std::sort(levels.begin(), levels.end());
+    ASSERT_FALSE(levels.empty()) << "no shipped levels found";
+    int turning = 0;
+    const std::regex playedMoves(R"("levelState":2,"moves":([0-9]+),)");
+    for (const fs::path& file : levels) {
+        const CliResult solved = RunCli("solve " + Quoted(file), scratch);
+        ASSERT_EQ(solved.status, 0) << file << solved.out << solved.err;
+        const std::string keys = Field(solved.out, "keys");
+        const CliResult played =
+            RunCli("play " + Quoted(file) + " --keys " + keys + " --setting 'Passwords=Jump past'", scratch);
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(played.out, match, playedMoves)) << file << played.out;
+        EXPECT_EQ(Field(solved.out, "moves"), match[1].str()) << file << " " << keys;
+        turning += std::stoi(match[1].str()) < static_cast<int>(keys.size()) ? 1 : 0;
+    }
+    EXPECT_GT(turning, 0) << "some shipped solution turns on the spot";
 }
 
 // --rec writes the solution as the game writes a recording: verify plays

@@ -118,7 +118,8 @@ TEST(VerifyJson, OneLinePerLevelWithTheRecordingTheShortestSolutionAndWhyItFails
     EXPECT_EQ(run.status, 1) << run.err;
     const std::string header = R"("skill": 0, "author": "Tess", "hint": "")";
     const std::string solved =
-        R"("solve": {"result": "solved", "keys": "exee", "length": 4, "states": #, "seconds": #, "bytes": #})";
+        R"("solve": {"result": "solved", "keys": "exee", "length": 4, "moves": 4, "states": #, "seconds": #, )"
+        R"("bytes": #})";
     EXPECT_EQ(Steady(run.out),
               R"({"level": 1, "file": "Kvry0001.lev", "title": "Solved", )" + header +
                   R"(, "recording": {"title": "Solved", "titleMatches": true, "keys": "exee", "length": 4, )"

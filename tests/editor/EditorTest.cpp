@@ -20,6 +20,7 @@
 #include "support/GameSession.h"
 #include "support/TestBoard.h"
 #include "support/TestLevel.h"
+#include "support/TwinGates.h"
 
 namespace kelvory {
 namespace {
@@ -918,7 +919,7 @@ TEST_F(TestPlayTest, CheckSolvesFromTheLevelStartAndItsSolutionBecomesTheRecordi
     ASSERT_EQ(outcome.result, SolveResult::Solved);
     ASSERT_FALSE(outcome.keys.empty());
     EXPECT_EQ(SolvableReport(outcome, limits), "Solvable: the shortest solution takes " +
-                                                    std::to_string(outcome.keys.size()) + " moves (" +
+                                                    std::to_string(outcome.moves) + " moves (" +
                                                     std::to_string(outcome.states) + " positions explored).");
 
     // Played as playback plays: K, then the space bar key by key.
@@ -960,6 +961,56 @@ TEST_F(TestPlayTest, CheckSolvesFromTheLevelStartAndItsSolutionBecomesTheRecordi
     EXPECT_EQ(Messages(), 0);
     EXPECT_FALSE(fs::exists(folder.Path() / "Levels" / "Kvry0002.rec"));
 }
+
+// Levels drawn cell by cell, the check's search and what it tells the
+// author: the moves as the Moves counter will count them when the solution
+// is played, and every gate opened with its own answer.
+struct CheckCase {
+    const char* name;
+    std::vector<std::string> bottom; // the bottom rows, open space above
+    std::vector<GateFields> gates;   // typed into the gates' dialogs in board order
+    std::size_t keys;
+    int moves;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CheckCases : public TestPlayTest, public testing::WithParamInterface<CheckCase> {};
+
+TEST_P(CheckCases, SolvesTheLevelAndCountsItsMovesAsTheGameDoes)
+{
+    const CheckCase& c = GetParam();
+    view.gateAnswers.assign(c.gates.begin(), c.gates.end());
+    const std::vector<std::string> rows = test::BottomRows(c.bottom);
+    for (int row = 1; row <= BoardRows; ++row)
+        for (int column = 1; column <= BoardColumns; ++column) {
+            const char code = rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+            if (code != '.')
+                Paint(code == '@' ? Technician : code == '?' ? Gate : ItemIndex(code), row, column);
+        }
+    LevelFileContent level;
+    ASSERT_TRUE(editor->EditedLevelForPlay(level));
+    SolveLimits limits;
+    limits.maxStates = 1'000'000;
+    const SolveOutcome outcome = Solve(LevelStartPosition(gs, level), limits);
+    ASSERT_EQ(outcome.result, SolveResult::Solved) << SolvableReport(outcome, limits);
+    EXPECT_EQ(outcome.keys.size(), c.keys) << outcome.keys;
+    EXPECT_EQ(SolvableReport(outcome, limits), "Solvable: the shortest solution takes " + std::to_string(c.moves) +
+                                                   " moves (" + std::to_string(outcome.states) +
+                                                   " positions explored).");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TestPlay, CheckCases,
+    testing::Values(CheckCase{"TwinGates", test::TwinGateBottom,
+                              {GateFields{"Password?", "alpha"}, GateFields{"Password?", "beta"}}, 7, 7},
+                    // Lift the diskette, turn round, drop it against the
+                    // computer: the turn is a key but no move.
+                    CheckCase{"TurnOnTheSpot", {"de.@g...............", std::string(20, 'b')}, {}, 3, 2}),
+    [](const testing::TestParamInfo<CheckCase>& p) { return p.param.name; });
 
 TEST_F(TestPlayTest, CheckReportsNoSolutionAndLimitsReached)
 {

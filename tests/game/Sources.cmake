@@ -5,6 +5,7 @@ set(TEST_GAME_SOURCES
   game/HotlineTest.cpp
   game/ProgressionTest.cpp
   game/RecordingTest.cpp
+  game/RecordsTest.cpp
   game/SavedGamesTest.cpp
   game/TouchingRulesTest.cpp
   game/TurnTest.cpp

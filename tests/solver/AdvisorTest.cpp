@@ -3,6 +3,7 @@
 #include "game/Boards.h"
 #include "solver/Advisor.h"
 #include "support/GameSession.h"
+#include "support/TwinGates.h"
 
 namespace kelvory {
 
@@ -168,6 +169,7 @@ TEST_F(AdvisorTest, ASettledPositionIsAnsweredAtOnceWhoeverSettledIt)
     EXPECT_EQ(advice->kind, Advice::Kind::Move);
     EXPECT_EQ(advice->move, 'x');
     EXPECT_EQ(advice->length, 3u);
+    EXPECT_EQ(advice->moves, 2) << "x w x: the turn on the spot is no move";
     EXPECT_FALSE(advisor.ShowMeRunning());
     EXPECT_FALSE(advisor.TakeShowMeAdvice()) << "given once";
     advisor.WaitUntilIdle();
@@ -196,6 +198,35 @@ TEST_F(AdvisorTest, ASettledPositionIsAnsweredAtOnceWhoeverSettledIt)
     EXPECT_EQ(advisor.DeadEndVerdict(), Verdict::Pending);
     Pause();
     advisor.WaitUntilIdle();
+    EXPECT_EQ(advisor.DeadEndVerdict(), Verdict::Lost);
+}
+
+// Two gates ask the same question and want different answers: with both
+// answers known, Show me leads through them and its search settles the
+// position as winnable; with the first answer alone it is lost.
+TEST_F(AdvisorTest, EachGateIsAnsweredWithItsOwnAnswer)
+{
+    GameSession s;
+    s.Start(Level(TwinGateBottom));
+    for (const GateText& gate : TwinGates)
+        s.SetGateText(gate.row, gate.column, gate.text);
+    const Position start = CapturePosition(s.gs(), s.game.Window());
+    SolveLimits both;
+    both.knownAnswers = {"alpha", "beta"};
+    advisor.ShowMe(start, both);
+    advisor.WaitUntilIdle();
+    const std::optional<Advice> advice = advisor.TakeShowMeAdvice();
+    ASSERT_TRUE(advice);
+    EXPECT_EQ(advice->kind, Advice::Kind::Move);
+    EXPECT_EQ(advice->move, 'e');
+    EXPECT_EQ(advice->length, 7u);
+    EXPECT_EQ(advice->moves, 7);
+    advisor.PositionChanged(start, both);
+    EXPECT_EQ(advisor.DeadEndVerdict(), Verdict::Winnable);
+
+    SolveLimits first;
+    first.knownAnswers = {"alpha"};
+    Settle(start, first);
     EXPECT_EQ(advisor.DeadEndVerdict(), Verdict::Lost);
 }
 

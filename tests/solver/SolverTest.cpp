@@ -7,16 +7,14 @@
 #include "solver/SearchGame.h"
 #include "solver/Solver.h"
 #include "support/GameSession.h"
+#include "support/TwinGates.h"
 
 namespace kelvory::test {
 namespace {
 
 const std::string Walls(20, 'b');
 
-struct Gate {
-    int row, column;
-    std::string text;
-};
+using Gate = GateText;
 
 // A game on the board with the level start run, as a loaded level is.
 void StartGame(GameSession& s, const std::vector<std::string>& rows, const std::vector<Gate>& gates = {})
@@ -29,8 +27,13 @@ void StartGame(GameSession& s, const std::vector<std::string>& rows, const std::
     s.game.CheckLevelStatus(true);
 }
 
+struct PlayedOut {
+    LevelStatus state;
+    int moves; // the Moves counter at the end
+};
+
 // Plays keys on the full path, gates answered as playback passes them.
-LevelStatus PlayOut(const std::vector<std::string>& rows, const std::vector<Gate>& gates, const std::string& keys)
+PlayedOut PlayOut(const std::vector<std::string>& rows, const std::vector<Gate>& gates, const std::string& keys)
 {
     GameSession s;
     s.game.StayOnCompletedLevel = true;
@@ -38,7 +41,7 @@ LevelStatus PlayOut(const std::vector<std::string>& rows, const std::vector<Gate
     s.gs().PlaybackActive = true;
     for (char key : keys)
         s.game.RunTurn(Game::KeyCodeOfLetter(key), 0);
-    return s.game.Status();
+    return {s.game.Status(), s.game.MoveCount()};
 }
 
 SolveOutcome SolveBoard(const std::vector<std::string>& rows, const std::vector<Gate>& gates = {},
@@ -57,7 +60,8 @@ struct SolverCase {
     std::vector<Gate> gates;
     std::vector<std::string> answers;
     SolveResult result;
-    std::size_t length; // of a shortest solution
+    std::size_t length; // keys of a shortest solution
+    int moves;          // its moves, as the Moves counter counts them
     const char* needs;  // a key every solution must hold ("" when none)
 };
 
@@ -76,12 +80,14 @@ const SolverCase Cases[] = {
      {},
      SolveResult::Solved,
      5,
+     5,
      ""},
     {"QuestionGateWithoutTheAnswer",
      Level({"bb..................", "@?.g.ed.............", Walls}),
      {{14, 2, "Magic word?//please"}},
      {"thank you"},
      SolveResult::Unsolvable,
+     0,
      0,
      ""},
     {"MessageGatePasses",
@@ -90,6 +96,12 @@ const SolverCase Cases[] = {
      {"thank you"},
      SolveResult::Solved,
      5,
+     5,
+     ""},
+    // One question, two gates, two answers: each gate opens with its own.
+    {"TwinGates", Level(TwinGateBottom), TwinGates, {}, SolveResult::Solved, 7, 7, ""},
+    {"TwinGatesWithBothAnswers", Level(TwinGateBottom), TwinGates, {"Alpha", "beta"}, SolveResult::Solved, 7, 7, ""},
+    {"TwinGatesWithTheFirstAnswerOnly", Level(TwinGateBottom), TwinGates, {"alpha"}, SolveResult::Unsolvable, 0, 0,
      ""},
     // The diskette lies walled in: nothing he can do reaches it.
     {"SealedDiskette",
@@ -97,6 +109,7 @@ const SolverCase Cases[] = {
      {},
      {},
      SolveResult::Unsolvable,
+     0,
      0,
      ""},
     // Lifting the mouse sends it into the two-deep pit (x); he walks on,
@@ -109,6 +122,7 @@ const SolverCase Cases[] = {
      {},
      SolveResult::Solved,
      8,
+     8,
      "x"},
     // The shaft lifts him onto the ledge (n); two steps (e e), lift the
     // diskette (x), four steps to the edge (e e e e), drop it to fall
@@ -120,7 +134,18 @@ const SolverCase Cases[] = {
      {},
      SolveResult::Solved,
      9,
+     9,
      "n"},
+    // Lift the diskette (x), turn round (w), drop it beside the frozen
+    // computer (x): three keys, but the turn on the spot is no move.
+    {"TurnAroundIsAKeyButNoMove",
+     Level({"DE.@g...............", Walls}),
+     {},
+     {},
+     SolveResult::Solved,
+     3,
+     2,
+     "w"},
 };
 
 class SolverBoards : public testing::TestWithParam<SolverCase> {};
@@ -134,10 +159,13 @@ TEST_P(SolverBoards, FindTheShortestSolutionOrProveThereIsNone)
     if (c.result != SolveResult::Solved)
         return;
     EXPECT_EQ(outcome.keys.size(), c.length) << outcome.keys;
+    EXPECT_EQ(outcome.moves, c.moves) << outcome.keys;
     if (*c.needs) {
         EXPECT_NE(outcome.keys.find_first_of(c.needs), std::string::npos) << outcome.keys;
     }
-    EXPECT_EQ(PlayOut(c.rows, c.gates, outcome.keys), LevelStatus::Completed) << outcome.keys;
+    const PlayedOut played = PlayOut(c.rows, c.gates, outcome.keys);
+    EXPECT_EQ(played.state, LevelStatus::Completed) << outcome.keys;
+    EXPECT_EQ(outcome.moves, played.moves) << "counted as the game counts " << outcome.keys;
 }
 
 INSTANTIATE_TEST_SUITE_P(Solver, SolverBoards, testing::ValuesIn(Cases),
@@ -145,20 +173,25 @@ INSTANTIATE_TEST_SUITE_P(Solver, SolverBoards, testing::ValuesIn(Cases),
 
 TEST(Solver, StopsAtItsStateLimitAndStartsFromAnyPosition)
 {
-    const SolverCase& ride = Cases[5];
+    const SolverCase& ride = Cases[8];
+    ASSERT_STREQ(ride.name, "ElevatorRide");
     GameSession s;
     StartGame(s, ride.rows);
-    SolveLimits tight;
-    tight.maxStates = 5;
-    const SolveOutcome gaveUp = Solve(CapturePosition(s.gs(), s.game.Window()), tight);
-    EXPECT_EQ(gaveUp.result, SolveResult::GaveUp);
-    EXPECT_LE(gaveUp.states, 5u);
+    // No room at all, not even for the start, is a search given up too.
+    for (const std::uint64_t limit : {5u, 0u}) {
+        SolveLimits tight;
+        tight.maxStates = limit;
+        const SolveOutcome gaveUp = Solve(CapturePosition(s.gs(), s.game.Window()), tight);
+        EXPECT_EQ(gaveUp.result, SolveResult::GaveUp) << "limit " << limit;
+        EXPECT_LE(gaveUp.states, limit);
+    }
 
     // After the ride and two steps, six keys are left.
     s.Press({Up, Right, Right});
     const SolveOutcome rest = Solve(CapturePosition(s.gs(), s.game.Window()));
     ASSERT_EQ(rest.result, SolveResult::Solved);
     EXPECT_EQ(rest.keys.size(), 6u) << rest.keys;
+    EXPECT_EQ(rest.moves, 6);
 
     std::atomic<bool> cancel{true};
     SolveLimits cancelled;

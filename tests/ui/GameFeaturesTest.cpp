@@ -271,7 +271,8 @@ TEST_F(GameFeaturesTest, ShowMePlaysTheNextMoveOfAShortestWayAsAMoveLikeAnyOther
     QTRY_VERIFY_WITH_TIMEOUT(!window->ShowMeRunning(), 10000);
     EXPECT_EQ(window->Rules().MoveCount(), 1);
     EXPECT_TRUE(gs.Carrying) << "the first move of x w x lifts the diskette";
-    EXPECT_EQ(window->lblShowMe->text().toStdString(), "Show me: 2 more moves to win from here.");
+    // Counted as the Moves counter counts: the turn (w) is no move.
+    EXPECT_EQ(window->lblShowMe->text().toStdString(), "Show me: 1 more move to win from here.");
     EXPECT_TRUE(window->lblShowMe->isVisible());
     EXPECT_EQ(TakeEvents(), Events{}) << "no box, no beep";
 

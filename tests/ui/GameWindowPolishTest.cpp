@@ -9,8 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
+#include "board/BestResults.h"
 #include "board/BoardPicture.h"
+#include "game/RecordingFile.h"
 #include "ui/BoardView.h"
 #include "ui/frmGame.h"
 #include "ui/OpenGame.h"
@@ -104,6 +108,7 @@ protected:
     {
         test::StartTestProgram(gs, platform, settings, folder.Str());
         gs.BestResultsFile = (folder.Path() / "best.txt").string();
+        gs.ParFile = (folder.Path() / "par.txt").string();
     }
     void TearDown() override { delete window; }
 
@@ -120,6 +125,30 @@ protected:
     }
 
     std::string Board() { return BoardPicture(gs, window->Rules().Window()); }
+
+    // Closes the congratulations window of a win as soon as it shows, while
+    // the object lives; whenShown runs while it is up.
+    struct CongratulationsCloser {
+        explicit CongratulationsCloser(std::function<void()> whenShown = {})
+        {
+            QObject::connect(&poll, &QTimer::timeout, [whenShown] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->inherits("kelvory::frmMessage") && w->isVisible()) {
+                        if (whenShown)
+                            whenShown();
+                        w->close();
+                    }
+            });
+            poll.start(5);
+        }
+        QTimer poll;
+    };
+    void PressThroughWin(std::initializer_list<Qt::Key> keys)
+    {
+        CongratulationsCloser closer;
+        for (Qt::Key key : keys)
+            Press(key);
+    }
 
     test::TempFolder folder;
     ScriptedPlatform platform;
@@ -268,6 +297,58 @@ TEST_F(GameWindowPolishTest, TheSidePanelShowsTheBestResultOfTheLevel)
     Press(Qt::Key_P);
     ASSERT_EQ(gs.LevelNumber, 1);
     EXPECT_EQ(window->lblBest->text(), "Best: 3 moves");
+}
+
+// A level won in three moves: pick up the diskette, walk on twice.
+std::vector<std::string> ThreeMoveWin()
+{
+    return test::BottomRows({"...ed...............", "@g.bb...............", std::string(20, 'b')});
+}
+
+TEST_F(GameWindowPolishTest, TheSidePanelShowsParBesideTheBestAndStarsABestAtPar)
+{
+    test::WriteTestLevel({.programFolder = folder.Path(), .number = 1, .rows = ThreeMoveWin(), .title = "Par"});
+    test::WriteTestLevel({.programFolder = folder.Path(), .number = 2, .rows = ThreeMoveWin(), .title = "Next"});
+    // The recording turns round twice: five keys, three moves.
+    std::ofstream(folder.Path() / "RivuRavu01" / "Kvry0001.rec", std::ios::binary)
+        << RecordingFileBytes("Par", "wexee");
+    Open();
+    EXPECT_EQ(window->lblBest->text(), "Best: not completed yet \u00b7 par\u00a03");
+    EXPECT_TRUE(window->lblBest->toolTip().contains("par: its shortest solution takes 3 moves"));
+    PressThroughWin({Qt::Key_X, Qt::Key_X, Qt::Key_X, Qt::Key_Right, Qt::Key_Right});
+    Press(Qt::Key_P);
+    ASSERT_EQ(gs.LevelNumber, 1);
+    EXPECT_EQ(window->lblBest->text(), "Best: 5 moves \u00b7 par\u00a03");
+    PressThroughWin({Qt::Key_X, Qt::Key_Right, Qt::Key_Right});
+    Press(Qt::Key_P);
+    EXPECT_EQ(window->lblBest->text(), "Best: 3 moves \u2605 \u00b7 par\u00a03");
+    Press(Qt::Key_N);
+    EXPECT_EQ(window->lblBest->text(), "Best: not completed yet") << "a level without a recording has no par";
+}
+
+TEST_F(GameWindowPolishTest, AWinWithShowMesHelpIsMarkedBesideTheBoardAndKeepsNoBest)
+{
+    test::WriteTestLevel({.programFolder = folder.Path(), .number = 1, .rows = ThreeMoveWin(), .title = "Helped"});
+    test::WriteTestLevel({.programFolder = folder.Path(), .number = 2, .rows = ThreeMoveWin(), .title = "Next"});
+    Open();
+    EXPECT_FALSE(window->lblAssisted->isVisible());
+    QString shownWithWin;
+    CongratulationsCloser closer([&] { shownWithWin = window->lblAssisted->text(); });
+    for (int move = 1; move <= 3 && gs.LevelNumber == 1; ++move) {
+        Press(Qt::Key_H);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gs.LevelNumber == 2 || window->Rules().MoveCount() == move; }, 10000));
+        if (move == 1) {
+            EXPECT_TRUE(window->lblAssisted->isVisible());
+            EXPECT_EQ(window->lblAssisted->text(), "With help: a win now is not kept as your best.");
+        }
+    }
+    ASSERT_EQ(gs.LevelNumber, 2);
+    EXPECT_EQ(shownWithWin, "Won with help in 3 moves: not kept as your best.");
+    EXPECT_FALSE(window->lblAssisted->isVisible()) << "another level, another attempt";
+    EXPECT_FALSE(FindBestResult(gs.BestResultsFile, Trim(gs.LevelFolder), 1, "Helped").completed);
+    Press(Qt::Key_P);
+    EXPECT_EQ(window->lblBest->text(), "Best: not completed yet");
+    EXPECT_FALSE(window->lblAssisted->isVisible());
 }
 
 } // namespace

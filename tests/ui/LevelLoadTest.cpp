@@ -12,6 +12,7 @@
 
 #include "ui/BoardView.h"
 #include "board/LevelFile.h"
+#include "game/RecordingFile.h"
 #include "ui/frmLevelLoad.h"
 #include "ui/frmGame.h"
 #include "ui/DialogDriver.h"
@@ -123,6 +124,38 @@ TEST_F(LevelLoadTest, CompletedLevelsAreMarkedOnlyWhereTheResultIsThatLevels)
     dialog.cbxfilter->setCurrentIndex(0); // Beginner: the rows move, the marks stay with their levels
     EXPECT_EQ(Entries(dialog), (QStringList{"0001  Beginner      First  \u2713 best 12",
                                            "0003  Beginner      Third  \u2713 best 1"}));
+}
+
+TEST_F(LevelLoadTest, ParShowsBesideTheBestAndABestAtParIsStarred)
+{
+    // Won in three moves: pick up the diskette, walk on twice.
+    const auto threeMoveWin = test::BottomRows({"...ed...............", "@g.bb...............", std::string(20, 'b')});
+    for (const auto& [number, title] : {std::pair{1, "At Par"}, {2, "Not Yet"}, {3, "No Recording"}, {4, "Above Par"}})
+        test::WriteTestLevel({.programFolder = folder.path().toStdString(), .levelFolder = "Levels", .number = number,
+                              .rows = threeMoveWin, .title = title});
+    const auto writeRecording = [this](const char* name, const char* title, const char* keys) {
+        QFile file(folder.path() + "/Levels/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(RecordingFileBytes(title, keys)));
+    };
+    // Level 1's recording turns round twice: five keys, three moves.
+    writeRecording("Kvry0001.rec", "At Par", "wexee");
+    writeRecording("Kvry0002.rec", "Not Yet", "xee");
+    writeRecording("Kvry0004.rec", "Above Par", "xee");
+    gs.BestResultsFile = (folder.path() + "/best.txt").toStdString();
+    gs.ParFile = (folder.path() + "/par.txt").toStdString();
+    QFile best(QString::fromStdString(gs.BestResultsFile));
+    ASSERT_TRUE(best.open(QIODevice::WriteOnly));
+    best.write("Kelvory best results 2\nLevels\t1\t3\tAt Par\nLevels\t3\t4\tNo Recording\nLevels\t4\t5\tAbove Par\n");
+    best.close();
+
+    frmLevelLoad dialog(gs);
+    EXPECT_EQ(Entries(dialog), (QStringList{"0001  Beginner      At Par  \u2713 best 3 \u2605 \u00b7 par 3",
+                                           "0002  Beginner      Not Yet  par 3",
+                                           "0003  Beginner      No Recording  \u2713 best 4",
+                                           "0004  Beginner      Above Par  \u2713 best 5 \u00b7 par 3"}));
+    EXPECT_EQ(dialog.lbxFiles->item(1)->toolTip(), "Par: its shortest solution takes 3 moves");
+    EXPECT_EQ(dialog.lbxFiles->item(3)->toolTip(), "Completed; your best is 5 moves; par: its shortest solution takes 3 moves");
 }
 
 TEST_F(LevelLoadTest, EnterAndDoubleClickLoadAndTheFilterIsRemembered)
