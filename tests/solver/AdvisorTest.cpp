@@ -168,6 +168,7 @@ TEST_F(AdvisorTest, ASettledPositionIsAnsweredAtOnceWhoeverSettledIt)
     EXPECT_EQ(advice->kind, Advice::Kind::Move);
     EXPECT_EQ(advice->move, 'x');
     EXPECT_EQ(advice->length, 3u);
+    EXPECT_EQ(advice->next, (HintStep{HintStep::Kind::PickUp, 13, 5, 0})) << "the diskette beside him";
     EXPECT_FALSE(advisor.ShowMeRunning());
     EXPECT_FALSE(advisor.TakeShowMeAdvice()) << "given once";
     advisor.WaitUntilIdle();

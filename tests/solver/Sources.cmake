@@ -1,4 +1,5 @@
 set(TEST_SOLVER_SOURCES
   solver/AdvisorTest.cpp
+  solver/HintStepTest.cpp
   solver/SolverTest.cpp
 )
