@@ -568,7 +568,7 @@ void frmGame::ShowMeFinished(const Advice& advice)
         break;
     case Advice::Kind::Won: lblShowMe->setText("Show me: the level is already won."); break;
     case Advice::Kind::Unknown:
-        lblShowMe->setText("Show me: no way found within its limits.");
+        lblShowMe->setText("Show me: unable to determine whether this can still be won; the search ran out of room.");
         break;
     }
     lblShowMe->show();
@@ -585,19 +585,13 @@ void frmGame::CheckForDeadEnd()
         searchTimer_->start();
 }
 
-// Said for a dead end, quietly, and taken back as soon as a position can be
-// won again or no level is in play; a check that ran out of room says
-// nothing.
+// Said quietly, and only for a proven dead end of the latest position: the
+// warning goes with every new position, and a check that ran out of room
+// says nothing (Show me, when asked, says that it cannot tell).
 void frmGame::ShowDeadEndVerdict()
 {
     deadEndShown_ = advisor_.DeadEndVerdict();
-    switch (deadEndShown_) {
-    case Verdict::Lost: lblDeadEnd->show(); break;
-    case Verdict::Winnable:
-    case Verdict::None: lblDeadEnd->hide(); break;
-    case Verdict::Pending:
-    case Verdict::Unknown: break;
-    }
+    lblDeadEnd->setVisible(deadEndShown_ == Verdict::Lost);
 }
 
 void frmGame::PollSearches()

@@ -229,6 +229,20 @@ TEST_F(AdvisorTest, ANewerPositionReplacesACheckAndOnlyItsVerdictShows)
     // The stopped check settled nothing.
     advisor.PositionChanged(wide, {});
     EXPECT_EQ(advisor.DeadEndVerdict(), Verdict::Pending);
+
+    // From a dead end to a position whose check runs out of room: unknown,
+    // never the dead end's verdict; back at the dead end it is known again.
+    advisor.PositionChanged(dropped, {});
+    ASSERT_EQ(advisor.DeadEndVerdict(), Verdict::Lost);
+    SolveLimits small;
+    small.maxStates = 1'000;
+    advisor.PositionChanged(wide, small);
+    EXPECT_EQ(advisor.DeadEndVerdict(), Verdict::Pending);
+    Pause();
+    advisor.WaitUntilIdle();
+    EXPECT_EQ(advisor.DeadEndVerdict(), Verdict::Unknown);
+    advisor.PositionChanged(dropped, {});
+    EXPECT_EQ(advisor.DeadEndVerdict(), Verdict::Lost);
 }
 
 TEST_F(AdvisorTest, ShowMeGoesFirstAndAStoppedShowMeNeverAnswers)

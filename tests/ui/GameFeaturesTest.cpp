@@ -4,13 +4,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "board/BoardPicture.h"
 #include "board/LevelFile.h"
+#include "ui/DialogDriver.h"
 #include "ui/frmGame.h"
+#include "ui/frmLevelLoad.h"
 #include "ui/OpenGame.h"
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
@@ -268,7 +272,7 @@ TEST_F(GameFeaturesTest, ShowMePlaysTheNextMoveOfAShortestWayAsAMoveLikeAnyOther
     Open();
     const std::string before = BoardPicture(gs, window->Rules().Window());
     Type('h');
-    QTRY_VERIFY_WITH_TIMEOUT(!window->ShowMeRunning(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
     EXPECT_EQ(window->Rules().Moves, 1);
     EXPECT_TRUE(gs.Carrying) << "the first move of x w x lifts the diskette";
     EXPECT_EQ(window->lblShowMe->text().toStdString(), "Show me: 2 more moves to win from here.");
@@ -283,9 +287,9 @@ TEST_F(GameFeaturesTest, ShowMePlaysTheNextMoveOfAShortestWayAsAMoveLikeAnyOther
     CloseCongratulations();
     for (int step = 0; step < 3 && gs.LevelNumber == 1; ++step) {
         Type('h');
-        QTRY_VERIFY_WITH_TIMEOUT(!window->ShowMeRunning(), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
     }
-    QTRY_COMPARE(congratulations, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return congratulations == 1; }));
 }
 
 TEST_F(GameFeaturesTest, ADeadEndIsSaidQuietlyAndShowMeSaysSoPlainly)
@@ -294,21 +298,104 @@ TEST_F(GameFeaturesTest, ADeadEndIsSaidQuietlyAndShowMeSaysSoPlainly)
     Open();
     Type('x');
     Press(Qt::Key_Right);
-    QTRY_VERIFY(!window->DeadEndCheckRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->DeadEndCheckRunning(); }));
     EXPECT_FALSE(window->lblDeadEnd->isVisible()) << "still winnable";
 
     Type('x'); // the diskette drops into the pit
-    QTRY_VERIFY(window->lblDeadEnd->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->lblDeadEnd->isVisible(); }));
     EXPECT_EQ(TakeEvents(), Events{}) << "no box for the warning";
 
     Type('h');
-    QTRY_VERIFY_WITH_TIMEOUT(!window->ShowMeRunning(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
     EXPECT_NE(window->lblShowMe->text().indexOf("there is no way to win from here"), -1)
         << window->lblShowMe->text().toStdString();
     EXPECT_EQ(window->Rules().Moves, 3) << "Show me plays nothing from a dead end";
 
     Type('u');
-    QTRY_VERIFY(!window->lblDeadEnd->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->lblDeadEnd->isVisible(); }));
+}
+
+// The warning belongs to the position it was found for. Each case reaches a
+// dead end (x e x) on its level, then a key brings a new position whose
+// check runs out of room: no verdict stands for it, and only Show me, when
+// asked, says that it cannot tell.
+struct NewPositionCase {
+    const char* name;
+    int level;
+    char key;
+    int levelAfter;
+    const char* movesAfter;
+};
+
+void PrintTo(const NewPositionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WarningAndNewPosition : public GameFeaturesTest, public ::testing::WithParamInterface<NewPositionCase> {};
+
+TEST_P(WarningAndNewPosition, TheWarningGoesWithTheNewPositionEvenWhenItsCheckRunsOutOfRoom)
+{
+    const NewPositionCase& c = GetParam();
+    WriteLevel(1, PitBoard(), "Pit", "");
+    WriteLevel(2, PitBoard(), "Second Pit", "");
+    Open();
+    if (c.level == 2)
+        Type('n');
+    ASSERT_EQ(gs.LevelNumber, c.level);
+    Type('x');
+    Press(Qt::Key_Right);
+    Type('x');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->lblDeadEnd->isVisible(); }));
+
+    window->DeadEndLimits.maxStates = 3;
+    window->ShowMeLimits.maxStates = 3;
+    if (c.key == 'l')
+        test::WhenModal<frmLevelLoad>([&c](frmLevelLoad& dialog) {
+            dialog.lbxFiles->setCurrentRow(c.levelAfter - 1);
+            QTest::mouseClick(dialog.cmdLoad, Qt::LeftButton);
+        });
+    Type(c.key);
+    EXPECT_EQ(gs.LevelNumber, c.levelAfter);
+    EXPECT_EQ(window->lblmoves->text().toStdString(), c.movesAfter);
+    EXPECT_FALSE(window->lblDeadEnd->isVisible()) << "a new position";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->DeadEndCheckRunning(); }));
+    EXPECT_FALSE(window->lblDeadEnd->isVisible()) << "its check ran out of room: nothing is said";
+
+    Type('h');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
+    EXPECT_EQ(window->lblShowMe->text().toStdString(),
+              "Show me: unable to determine whether this can still be won; the search ran out of room.");
+    EXPECT_FALSE(window->lblDeadEnd->isVisible());
+    EXPECT_EQ(window->lblmoves->text().toStdString(), c.movesAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFeatures, WarningAndNewPosition,
+                         testing::Values(NewPositionCase{"Load", 1, 'l', 2, "0"},
+                                         NewPositionCase{"Restart", 1, 'r', 1, "0"},
+                                         NewPositionCase{"Undo", 1, 'u', 1, "2"},
+                                         NewPositionCase{"Next", 1, 'n', 2, "0"},
+                                         NewPositionCase{"Previous", 2, 'p', 1, "0"}),
+                         [](const testing::TestParamInfo<NewPositionCase>& p) { return p.param.name; });
+
+// A key that stops Show me leaves the dead-end check running: its warning
+// still comes.
+TEST_F(GameFeaturesTest, AWarningComesWhenAKeyHasStoppedShowMe)
+{
+    WriteLevel(1, PitBoard(), "Pit", "");
+    Open();
+    // Show me's search is too small to settle the dead end: only the check
+    // can, once the window's timer has seen the keys pause.
+    window->ShowMeLimits.maxStates = 3;
+    Type('x');
+    Press(Qt::Key_Right);
+    Type('x');
+    Type('h');
+    ASSERT_TRUE(window->ShowMeRunning()) << "no answer is taken before the window's timer runs";
+    Press(Qt::Key_Left);
+    EXPECT_EQ(window->lblShowMe->text().toStdString(), "Show me stopped.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->lblDeadEnd->isVisible(); }));
+    EXPECT_EQ(window->Rules().Moves, 3);
 }
 
 TEST_F(GameFeaturesTest, AnyKeyStopsShowMeWhileItThinks)
