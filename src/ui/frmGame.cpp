@@ -541,7 +541,11 @@ void frmGame::ShowMe()
         Beep(gs_);
         return;
     }
-    advisor_.ShowMe(CapturePosition(gs_, game_->Window()), ShowMeLimits);
+    const Position position = CapturePosition(gs_, game_->Window());
+    // The first press on a position shows where the way on picks up, drops
+    // or rides; a second press on the same position plays its next move.
+    playShowMeMove_ = hinted_ == position;
+    advisor_.ShowMe(position, ShowMeLimits);
     lblShowMe->setText("Show me: thinking... (any key stops)");
     lblShowMe->show();
     searchTimer_->start();
@@ -551,6 +555,10 @@ void frmGame::ShowMeFinished(const Advice& advice)
 {
     switch (advice.kind) {
     case Advice::Kind::Move: {
+        if (!playShowMeMove_) {
+            ShowHint(advice);
+            break;
+        }
         // The move is played as if typed: it counts, undo takes it back and
         // a recording keeps it.
         const std::size_t left = advice.length - 1;
@@ -574,10 +582,36 @@ void frmGame::ShowMeFinished(const Advice& advice)
     lblShowMe->show();
 }
 
+void frmGame::ShowHint(const Advice& advice)
+{
+    hinted_ = CapturePosition(gs_, game_->Window());
+    QString next = "no pick-up, drop or ride is left";
+    if (advice.next) {
+        view_->SetMark(advice.next->row, advice.next->column);
+        switch (advice.next->kind) {
+        case HintStep::Kind::PickUp: next = "next, pick up the marked item"; break;
+        case HintStep::Kind::Drop: next = "next, drop at the marked cell"; break;
+        case HintStep::Kind::Ride: next = "next, ride up the marked shaft"; break;
+        }
+    }
+    const std::size_t left = advice.length;
+    lblShowMe->setText(QString("Show me: %1; %2 more move%3 to win from here. H again plays a move.")
+                           .arg(next)
+                           .arg(left)
+                           .arg(left == 1 ? "" : "s"));
+}
+
 void frmGame::CheckForDeadEnd()
 {
+    std::optional<Position> position;
     if (game_->LevelState == LevelStatus::Playing)
-        advisor_.PositionChanged(CapturePosition(gs_, game_->Window()), DeadEndLimits);
+        position = CapturePosition(gs_, game_->Window());
+    if (hinted_ && hinted_ != position) {
+        hinted_.reset();
+        view_->ClearMark();
+    }
+    if (position)
+        advisor_.PositionChanged(*position, DeadEndLimits);
     else
         advisor_.NoPosition();
     ShowDeadEndVerdict();

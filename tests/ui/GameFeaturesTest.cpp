@@ -12,6 +12,7 @@
 
 #include "board/BoardPicture.h"
 #include "board/LevelFile.h"
+#include "ui/BoardView.h"
 #include "ui/DialogDriver.h"
 #include "ui/frmGame.h"
 #include "ui/frmLevelLoad.h"
@@ -266,13 +267,35 @@ std::vector<std::string> PitBoard()
     return rows;
 }
 
+// Show me is graded: the first press on a position marks where the way to
+// the win next picks up, drops or rides, and says how far the win is; a
+// second press on the same position plays the next move.
 TEST_F(GameFeaturesTest, ShowMePlaysTheNextMoveOfAShortestWayAsAMoveLikeAnyOther)
 {
     WriteLevel(1, PitBoard(), "Pit", "");
     Open();
     const std::string before = BoardPicture(gs, window->Rules().Window());
+    const auto mark = [this] { return std::pair(window->Board().MarkRow(), window->Board().MarkColumn()); };
     Type('h');
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
+    EXPECT_EQ(window->Rules().Moves, 0) << "the first press plays nothing";
+    EXPECT_EQ(mark(), std::pair(13, 5)) << "x w x first lifts the diskette beside him";
+    EXPECT_EQ(window->lblShowMe->text().toStdString(),
+              "Show me: next, pick up the marked item; 3 more moves to win from here. H again plays a move.");
+
+    // The mark goes with its position; H after the technician has turned
+    // away and back marks again.
+    Press(Qt::Key_Left);
+    EXPECT_FALSE(window->Board().HasMark());
+    Press(Qt::Key_Right);
+    Type('h');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
+    EXPECT_EQ(window->Rules().Moves, 0);
+    EXPECT_EQ(mark(), std::pair(13, 5));
+
+    Type('h');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
+    EXPECT_FALSE(window->Board().HasMark()) << "a new position";
     EXPECT_EQ(window->Rules().Moves, 1);
     EXPECT_TRUE(gs.Carrying) << "the first move of x w x lifts the diskette";
     EXPECT_EQ(window->lblShowMe->text().toStdString(), "Show me: 2 more moves to win from here.");
@@ -283,9 +306,9 @@ TEST_F(GameFeaturesTest, ShowMePlaysTheNextMoveOfAShortestWayAsAMoveLikeAnyOther
     EXPECT_EQ(BoardPicture(gs, window->Rules().Window()), before) << "undo takes Show me's move back";
     EXPECT_FALSE(window->lblShowMe->isVisible()) << "the answer goes with the next key";
 
-    // Step by step to the win.
+    // Step by step to the win, two presses a move.
     CloseCongratulations();
-    for (int step = 0; step < 3 && gs.LevelNumber == 1; ++step) {
+    for (int step = 0; step < 6 && gs.LevelNumber == 1; ++step) {
         Type('h');
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
     }
