@@ -271,6 +271,18 @@ QWidget* frmGame::BuildSidePanel()
     lblPB->hide();
     phoneRow->addWidget(lblRecKeys);
     phoneRow->addWidget(lblPB);
+    lblHotlineTip = new QLabel("No luck with the hotline? Press H: Show me marks the next step.", panel);
+    lblHotlineTip->setObjectName("lblHotlineTip");
+    lblHotlineTip->setWordWrap(true);
+    lblHotlineTip->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblHotlineTip->setStyleSheet("color: rgb(96,96,96); font-style: italic;");
+    // Within the phone's height: the panel below does not move.
+    lblHotlineTip->setMaximumHeight(lblPhone->height());
+    QFont small = lblHotlineTip->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lblHotlineTip->setFont(small);
+    lblHotlineTip->hide();
+    phoneRow->addWidget(lblHotlineTip, 1);
     phoneRow->addStretch();
     column->addLayout(phoneRow);
 
@@ -481,8 +493,9 @@ bool frmGame::eventFilter(QObject* watched, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // The hotline's boxes and Show me's move must not meet.
         advisor_.StopShowMe();
+        // A call that gave no hint (busy, or out of hours) points to Show me.
         if (!game_->Unloading)
-            game_->CallHotline();
+            lblHotlineTip->setVisible(game_->CallHotline() != HotlineAnswer::Hint);
         txtInput->setFocus();
         return true;
     }
@@ -537,6 +550,7 @@ void frmGame::ShowMe()
 {
     if (advisor_.ShowMeRunning())
         return;
+    lblHotlineTip->hide();
     if (game_->LevelState != LevelStatus::Playing) {
         Beep(gs_);
         return;
@@ -710,6 +724,8 @@ void frmGame::SetPhone(Colour colour, const std::string& tooltip)
 {
     lblPhone->setPixmap(QPixmap::fromImage(GlyphPainter::Render(0x28, ToQColor(colour), 40)));
     lblPhone->setToolTip(ShownText(tooltip));
+    // A new level: the last call's line is about the old one.
+    lblHotlineTip->hide();
 }
 
 void frmGame::ShowRecordingMarks(bool recording, bool playback)

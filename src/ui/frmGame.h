@@ -49,6 +49,8 @@ public:
     QLabel* lblROS = nullptr;
     QLabel* lblmoves = nullptr;
     QLabel* lblPhone = nullptr;
+    // Beside the phone after a call that gave no hint: H helps at any hour.
+    QLabel* lblHotlineTip = nullptr;
     QLabel* lblRecKeys = nullptr;
     QLabel* lblPB = nullptr;
     QLabel* lblBlue = nullptr;

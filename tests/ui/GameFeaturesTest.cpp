@@ -217,6 +217,7 @@ struct PhoneCase {
     std::vector<double> draws;
     std::vector<MessageAnswer> answers;
     Events events;
+    bool suggestsShowMe; // a call that gave no hint
 };
 
 class PhoneTest : public GameFeaturesTest, public ::testing::WithParamInterface<PhoneCase> {};
@@ -239,20 +240,30 @@ TEST_P(PhoneTest, AClickOnThePhoneCallsTheHotline)
     EXPECT_TRUE(platform.randomNumbers.empty());
     EXPECT_TRUE(window->txtInput->hasFocus()) << "the keys go on reaching the game";
     EXPECT_EQ(window->lblmoves->text(), "0");
+    EXPECT_EQ(window->lblHotlineTip->isVisible(), c.suggestsShowMe);
+    EXPECT_EQ(window->lblHotlineTip->text().toStdString(),
+              "No luck with the hotline? Press H: Show me marks the next step.");
+
+    // Taken up, the suggestion goes.
+    Type('h');
+    EXPECT_FALSE(window->lblHotlineTip->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     GameFeatures, PhoneTest,
     testing::Values(
-        PhoneCase{"Bypass", "offshift", {7, 3}, {}, {}, {"message " + Caption + Hint + " -> ok"}},
-        PhoneCase{"Busy", "", {2, 10}, {0.9}, {}, {"message " + Caption + "The line is busy. Try again later. -> ok"}},
+        PhoneCase{"Bypass", "offshift", {7, 3}, {}, {}, {"message " + Caption + Hint + " -> ok"}, false},
+        PhoneCase{"Busy", "", {2, 10}, {0.9}, {}, {"message " + Caption + "The line is busy. Try again later. -> ok"},
+                  true},
         PhoneCase{"Closed", "", {7, 10}, {0.3}, {},
                   {"input " + Caption +
                    "Thank-you for calling, our hours of operation are Monday to Friday, 9:00am to 5:00pm. Please "
-                   "call back during those hours or leave a message below. -> "}},
-        PhoneCase{"Answered", "", {6, 16}, {0.3, 0.5}, {}, {"message " + Caption + Hint + " -> ok"}},
+                   "call back during those hours or leave a message below. -> "},
+                  true},
+        PhoneCase{"Answered", "", {6, 16}, {0.3, 0.5}, {}, {"message " + Caption + Hint + " -> ok"}, false},
         PhoneCase{"OperatorsBusy", "", {4, 12}, {0.3, 0.0}, {MessageAnswer::Retry, MessageAnswer::Cancel},
-                  {Operators + "retry", Operators + "cancel"}}),
+                  {Operators + "retry", Operators + "cancel"}, true}),
     [](const testing::TestParamInfo<PhoneCase>& p) { return p.param.name; });
 
 // Lifting the diskette and dropping it to the west wins at once (x w x);
