@@ -112,10 +112,10 @@ QRectF BoardView::PlayerRect() const
 
 void BoardView::SetMark(int row, int column)
 {
-    if (markRow_ > 0)
-        RepaintNow(CellRect(markRow_, markColumn_));
+    const QRectF before = markRow_ > 0 ? CellRect(markRow_, markColumn_) : QRectF();
     markRow_ = row;
     markColumn_ = column;
+    RepaintNow(before);
     if (markRow_ > 0)
         RepaintNow(CellRect(markRow_, markColumn_));
 }

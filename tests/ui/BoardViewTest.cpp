@@ -147,12 +147,14 @@ public:
     using BoardView::BoardView;
     int paints = 0;
     QRegion painted;
+    bool paintedMark = false; // the last paint had a mark to draw
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         ++paints;
         painted += event->region();
+        paintedMark = HasMark();
         BoardView::paintEvent(event);
     }
 };
@@ -191,6 +193,19 @@ TEST(BoardView, AChangedCellIsPaintedAtOnce)
     EXPECT_EQ(view.paints, 0);
     window.NotifyBoardChanged();
     EXPECT_EQ(view.paints, 1);
+
+    // Show me's mark, too, comes and goes at once.
+    for (const bool marked : {true, false}) {
+        view.paints = 0;
+        view.painted = QRegion();
+        if (marked)
+            view.SetMark(6, 7);
+        else
+            view.ClearMark();
+        EXPECT_GE(view.paints, 1);
+        EXPECT_TRUE(view.painted.contains(QRect(6 * 32 + 1, 5 * 32 + 1, 30, 30)));
+        EXPECT_EQ(view.paintedMark, marked);
+    }
 }
 
 TEST(BoardView, TechnicianPictureStandsOnHisCellFacingEitherWay)
