@@ -271,7 +271,7 @@ QWidget* frmGame::BuildSidePanel()
     lblPB->hide();
     phoneRow->addWidget(lblRecKeys);
     phoneRow->addWidget(lblPB);
-    lblHotlineTip = new QLabel("No luck with the hotline? Press H: Show me marks the next step.", panel);
+    lblHotlineTip = new QLabel("No luck? Press H: Show me helps at any hour.", panel);
     lblHotlineTip->setObjectName("lblHotlineTip");
     lblHotlineTip->setWordWrap(true);
     lblHotlineTip->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -279,7 +279,7 @@ QWidget* frmGame::BuildSidePanel()
     // Within the phone's height: the panel below does not move.
     lblHotlineTip->setMaximumHeight(lblPhone->height());
     QFont small = lblHotlineTip->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    small.setPointSizeF(small.pointSizeF() * 0.9);
     lblHotlineTip->setFont(small);
     lblHotlineTip->hide();
     phoneRow->addWidget(lblHotlineTip, 1);

@@ -242,7 +242,7 @@ TEST_P(PhoneTest, AClickOnThePhoneCallsTheHotline)
     EXPECT_EQ(window->lblmoves->text(), "0");
     EXPECT_EQ(window->lblHotlineTip->isVisible(), c.suggestsShowMe);
     EXPECT_EQ(window->lblHotlineTip->text().toStdString(),
-              "No luck with the hotline? Press H: Show me marks the next step.");
+              "No luck? Press H: Show me helps at any hour.");
 
     // Taken up, the suggestion goes.
     Type('h');
