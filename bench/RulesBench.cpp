@@ -258,6 +258,12 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        if (!hintSeconds_.empty()) {
+            std::sort(hintSeconds_.begin(), hintSeconds_.end());
+            std::cout << "\nShow me's first hint from a level's start, over " << hintSeconds_.size()
+                      << " level(s): median " << Median(hintSeconds_) * 1e3 << " ms, worst "
+                      << hintSeconds_.back() * 1e3 << " ms\n";
+        }
         const auto floor = perOperation_.find("CopyBoard");
         if (floor == perOperation_.end() || floor->second <= 0)
             return;
@@ -266,12 +272,6 @@ public:
         for (const auto& [name, seconds] : perOperation_)
             if (statesPerSecond_.count(name) == 0)
                 std::cout << "  " << name << ": " << seconds / floor->second << "\n";
-        if (!hintSeconds_.empty()) {
-            std::sort(hintSeconds_.begin(), hintSeconds_.end());
-            std::cout << "Show me's first hint from a level's start, over " << hintSeconds_.size()
-                      << " level(s): median " << Median(hintSeconds_) * 1e3 << " ms, worst "
-                      << hintSeconds_.back() * 1e3 << " ms\n";
-        }
         if (statesPerSecond_.empty())
             return;
         std::vector<double> rates;
@@ -318,7 +318,10 @@ int main(int argc, char** argv)
         if (!std::filesystem::exists(std::filesystem::path(KELVORY_PROGRAM_DIR) / "RivuRavu01" / name))
             break;
         benchmark::RegisterBenchmark("SolveLevel", SolveLevel)->Arg(number)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("FirstHint", FirstHint)->Arg(number)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark("FirstHint", FirstHint)
+            ->Arg(number)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

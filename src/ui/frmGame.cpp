@@ -556,8 +556,8 @@ void frmGame::ShowMe()
         return;
     }
     const Position position = CapturePosition(gs_, game_->Window());
-    // The first press on a position shows where the way on picks up, drops
-    // or rides; a second press on the same position plays its next move.
+    // The first press on a position marks where the way to the win next
+    // picks up, drops or rides; a second press there plays its next move.
     playShowMeMove_ = hinted_ == position;
     advisor_.ShowMe(position, ShowMeLimits);
     lblShowMe->setText("Show me: thinking... (any key stops)");
@@ -590,7 +590,8 @@ void frmGame::ShowMeFinished(const Advice& advice)
         break;
     case Advice::Kind::Won: lblShowMe->setText("Show me: the level is already won."); break;
     case Advice::Kind::Unknown:
-        lblShowMe->setText("Show me: unable to determine whether this can still be won; the search ran out of room.");
+        lblShowMe->setText(
+            "Show me: unable to determine whether this can still be won; the search ran out of room.");
         break;
     }
     lblShowMe->show();
@@ -608,6 +609,7 @@ void frmGame::ShowHint(const Advice& advice)
         case HintStep::Kind::Ride: next = "next, ride up the marked shaft"; break;
         }
     }
+    // Nothing is played yet: the whole way is left.
     const std::size_t left = advice.length;
     lblShowMe->setText(QString("Show me: %1; %2 more move%3 to win from here. H again plays a move.")
                            .arg(next)
