@@ -10,8 +10,10 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "game/Game.h"
+#include "solver/Advisor.h"
 #include "solver/Solver.h"
 #include "support/GameSession.h"
 
@@ -193,6 +195,36 @@ void SolveLevel(benchmark::State& state)
 }
 // Registered in main for every level of the shipped folder.
 
+// Show me's first answer on a shipped level's start, as the window gets it
+// from the advisor: the search, then the replay that finds where the way
+// next picks up, drops or rides.
+void FirstHint(benchmark::State& state)
+{
+    const int number = static_cast<int>(state.range(0));
+    char name[32];
+    std::snprintf(name, sizeof name, "Kvry%04d.lev", number);
+    GameSession s;
+    if (!s.StartFile((std::filesystem::path(KELVORY_PROGRAM_DIR) / "RivuRavu01" / name).string())) {
+        state.SkipWithError("the shipped level cannot be read");
+        return;
+    }
+    const kelvory::Position start = kelvory::CapturePosition(s.gs(), s.game.Window());
+    std::optional<kelvory::Advice> advice;
+    for (auto _ : state) {
+        kelvory::Advisor advisor;
+        advisor.ShowMe(start, {});
+        advisor.WaitUntilIdle();
+        advice = advisor.TakeShowMeAdvice();
+    }
+    if (!advice || advice->kind != kelvory::Advice::Kind::Move) {
+        state.SkipWithError("Show me found no move");
+        return;
+    }
+    state.counters["keys"] = static_cast<double>(advice->length);
+    state.counters["marked"] = advice->next ? 1 : 0;
+}
+// Registered in main for every level of the shipped folder.
+
 // Prints the usual table, then each figure as a multiple of the board copy.
 // The figures come from what the table reports: the median of the
 // repetitions when there are repetitions, the single run otherwise. A key
@@ -209,6 +241,12 @@ public:
                 continue;
             const std::string name =
                 run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            // The first hint is searched on the advisor's thread: its time
+            // is the time the player waits.
+            if (name.rfind("FirstHint/", 0) == 0) {
+                hintSeconds_.push_back(run.GetAdjustedRealTime() / UnitsPerSecond(run.time_unit));
+                continue;
+            }
             const auto perKey = run.counters.find("per_key");
             perOperation_[name] = perKey != run.counters.end() ? perKey->second.value
                                                                : run.GetAdjustedCPUTime() / UnitsPerSecond(run.time_unit);
@@ -220,6 +258,12 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        if (!hintSeconds_.empty()) {
+            std::sort(hintSeconds_.begin(), hintSeconds_.end());
+            std::cout << "\nShow me's first hint from a level's start, over " << hintSeconds_.size()
+                      << " level(s): median " << Median(hintSeconds_) * 1e3 << " ms, worst "
+                      << hintSeconds_.back() * 1e3 << " ms\n";
+        }
         const auto floor = perOperation_.find("CopyBoard");
         if (floor == perOperation_.end() || floor->second <= 0)
             return;
@@ -235,13 +279,19 @@ public:
             rates.push_back(rate);
         std::sort(rates.begin(), rates.end());
         const std::size_t n = rates.size();
-        const double median = n % 2 ? rates[n / 2] : (rates[n / 2 - 1] + rates[n / 2]) / 2;
+        const double median = Median(rates);
         std::cout << "solver, median over " << n << " level(s): " << median / 1e6
                   << " million states per second; one state costs " << 1.0 / median / floor->second
                   << " board copies\n";
     }
 
 private:
+    // Of sorted figures.
+    static double Median(const std::vector<double>& sorted)
+    {
+        const std::size_t n = sorted.size();
+        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
     static double UnitsPerSecond(benchmark::TimeUnit unit)
     {
         switch (unit) {
@@ -254,6 +304,7 @@ private:
     }
     std::map<std::string, double> perOperation_;
     std::map<std::string, double> statesPerSecond_;
+    std::vector<double> hintSeconds_;
 };
 
 } // namespace
@@ -267,6 +318,10 @@ int main(int argc, char** argv)
         if (!std::filesystem::exists(std::filesystem::path(KELVORY_PROGRAM_DIR) / "RivuRavu01" / name))
             break;
         benchmark::RegisterBenchmark("SolveLevel", SolveLevel)->Arg(number)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("FirstHint", FirstHint)
+            ->Arg(number)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

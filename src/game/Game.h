@@ -39,6 +39,10 @@ struct Neighbours {
     std::array<CellPosition, 4> cells{};
 };
 
+// How a call of the hotline ended: with the hint, or without it because the
+// line was busy, the office was closed or the operators were busy.
+enum class HotlineAnswer { Hint, LineBusy, OutOfHours, OperatorsBusy };
+
 class Game : public CellObserver {
 public:
     // The window load: board cells, prototypes, a cleared level.
@@ -182,8 +186,9 @@ public:
     static int KeyCodeOfLetter(char letter);
     bool AskExitPlayback();
 
-    // The technical support hotline behind the telephone label.
-    void CallHotline();
+    // The technical support hotline behind the telephone label; gives how
+    // the call ended.
+    HotlineAnswer CallHotline();
     void ShowSupportMessage(const std::string& caption);
     // The phone rings before the line answers. The game never sets it.
     bool HotlineRings = false;

@@ -29,15 +29,15 @@ bool OfficeHours(const LocalTime& now)
 
 } // namespace
 
-void Game::CallHotline()
+HotlineAnswer Game::CallHotline()
 {
     if (!gs_.platform)
-        return;
+        return HotlineAnswer::LineBusy; // no line to call
     Platform& platform = *gs_.platform;
     const std::string caption = HotlineCaption;
     if (ReadSettingUpper(gs_, "HotLine") == "OFFSHIFT") {
         ShowSupportMessage(caption);
-        return;
+        return HotlineAnswer::Hint;
     }
     if (HotlineRings) {
         PlaySoundFile(gs_, "phone.wav");
@@ -46,23 +46,24 @@ void Game::CallHotline()
     if (Draw(gs_, 4) != 2) {
         platform.MessageBox("The line is busy. Try again later.", caption, MessageIcon::Information,
                             MessageButtons::Ok);
-        return;
+        return HotlineAnswer::LineBusy;
     }
     if (!OfficeHours(platform.Now())) {
         // What the caller leaves is never kept.
         platform.InputBox("Thank-you for calling, our hours of operation are Monday to Friday, "
                           "9:00am to 5:00pm. Please call back during those hours or leave a message below.",
                           caption, "");
-        return;
+        return HotlineAnswer::OutOfHours;
     }
     if (Draw(gs_, 3) == 2) {
         ShowSupportMessage(caption);
-        return;
+        return HotlineAnswer::Hint;
     }
     while (platform.MessageBox("Thank-you for calling, all our operators are currently busy. \r"
                                "Your call is valuable to us. Please wait!",
                                caption, MessageIcon::Information, MessageButtons::RetryCancel) == MessageAnswer::Retry) {
     }
+    return HotlineAnswer::OperatorsBusy;
 }
 
 void Game::ShowSupportMessage(const std::string& caption)

@@ -130,12 +130,21 @@ std::uint64_t Advisor::ShowMeProgress() const
 
 std::optional<Advice> Advisor::TakeShowMeAdvice()
 {
-    std::lock_guard lock(mutex_);
-    if (!showMe_ || !showMeOutcome_)
-        return std::nullopt;
-    const Advice advice = AdviceFrom(*showMeOutcome_);
-    showMe_.reset();
-    showMeOutcome_.reset();
+    Question question;
+    SolveOutcome outcome;
+    {
+        std::lock_guard lock(mutex_);
+        if (!showMe_ || !showMeOutcome_)
+            return std::nullopt;
+        question = std::move(*showMe_);
+        outcome = std::move(*showMeOutcome_);
+        showMe_.reset();
+        showMeOutcome_.reset();
+    }
+    // Replaying the solution takes a moment: not while the worker waits.
+    Advice advice = AdviceFrom(outcome);
+    if (advice.kind == Advice::Kind::Move)
+        advice.next = NextHintStep(question.key.position, outcome.keys, question.key.knownAnswers);
     return advice;
 }
 

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "solver/HintStep.h"
 #include "solver/Solver.h"
 
 namespace kelvory {
@@ -27,6 +28,8 @@ struct Advice {
     char move = 0;          // the next key of a shortest solution: e w n s x
     std::size_t length = 0; // keys left on that solution
     int moves = 0;          // its moves left, as the Moves counter counts them
+    // Show me's: where that solution next picks up, drops or rides.
+    std::optional<HintStep> next;
 };
 Advice AdviceFrom(const SolveOutcome& outcome);
 
@@ -69,7 +72,8 @@ public:
     bool ShowMeRunning() const;
     // Positions Show me's search has found so far.
     std::uint64_t ShowMeProgress() const;
-    // Once found: the advice, given once.
+    // Once found: the advice, given once, with where the solution next
+    // picks up, drops or rides.
     std::optional<Advice> TakeShowMeAdvice();
 
     // From the window's timer: a position the keys have left alone for the

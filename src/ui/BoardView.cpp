@@ -110,6 +110,16 @@ QRectF BoardView::PlayerRect() const
                   PlayerHeight * scale);
 }
 
+void BoardView::SetMark(int row, int column)
+{
+    const QRectF before = markRow_ > 0 ? CellRect(markRow_, markColumn_) : QRectF();
+    markRow_ = row;
+    markColumn_ = column;
+    RepaintNow(before);
+    if (markRow_ > 0)
+        RepaintNow(CellRect(markRow_, markColumn_));
+}
+
 QSize BoardView::sizeHint() const
 {
     return QSize(BoardColumns * NormalCellSize, BoardRows * NormalCellSize);
@@ -204,6 +214,27 @@ void BoardView::paintEvent(QPaintEvent* event)
             painter.drawImage(player, PlayerImage(pixels));
         }
     }
+
+    if (markRow_ > 0 && CellRect(markRow_, markColumn_).intersects(dirty))
+        PaintMark(painter, CellRect(markRow_, markColumn_));
+}
+
+// A warm gold ring just inside the cell over a faint wash, edged in a dark
+// halo so that it reads on a wall, an object or open space alike.
+void BoardView::PaintMark(QPainter& painter, const QRectF& cell)
+{
+    const double width = std::max(2.0, cell.width() / 14);
+    const QRectF ring = cell.adjusted(width, width, -width, -width);
+    const double radius = cell.width() / 6;
+    const QColor gold(255, 190, 40);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(gold.red(), gold.green(), gold.blue(), 48));
+    painter.setPen(QPen(QColor(40, 25, 0, 150), width + 2));
+    painter.drawRoundedRect(ring, radius, radius);
+    painter.setPen(QPen(gold, width));
+    painter.drawRoundedRect(ring, radius, radius);
+    painter.restore();
 }
 
 } // namespace kelvory

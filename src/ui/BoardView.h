@@ -1,4 +1,5 @@
-// Paints the 15 x 20 cells of a board window and the technician's picture.
+// Paints the 15 x 20 cells of a board window, the technician's picture and
+// Show me's mark.
 // It watches the board: a changed cell is repainted at once (the game's
 // pauses block the event loop, so a deferred update would never be seen
 // during an animation).
@@ -8,6 +9,8 @@
 #include <QWidget>
 
 #include "board/BoardWindow.h"
+
+class QPainter;
 
 namespace kelvory {
 
@@ -42,6 +45,13 @@ public:
     bool PlayerVisible() const { return playerVisible_; }
     QRectF PlayerRect() const;
 
+    // Show me's mark: one cell ringed on the board, or none.
+    void SetMark(int row, int column);
+    void ClearMark() { SetMark(0, 0); }
+    bool HasMark() const { return markRow_ > 0; }
+    int MarkRow() const { return markRow_; }
+    int MarkColumn() const { return markColumn_; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -53,6 +63,7 @@ protected:
 
 private:
     void RepaintNow(const QRectF& area);
+    static void PaintMark(QPainter& painter, const QRectF& cell);
     const QImage& Texture(int size);
     const QImage& PlayerImage(const QSize& size);
 
@@ -62,6 +73,8 @@ private:
     int playerColumn_ = 0;
     bool playerEast_ = true;
     bool playerVisible_ = false;
+    int markRow_ = 0;
+    int markColumn_ = 0;
     QImage texture_;
     QImage playerImage_;
     bool playerImageEast_ = true;

@@ -286,6 +286,18 @@ QWidget* frmGame::BuildSidePanel()
     lblPB->hide();
     phoneRow->addWidget(lblRecKeys);
     phoneRow->addWidget(lblPB);
+    lblHotlineTip = new QLabel("No luck? Press H: Show me helps at any hour.", panel);
+    lblHotlineTip->setObjectName("lblHotlineTip");
+    lblHotlineTip->setWordWrap(true);
+    lblHotlineTip->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblHotlineTip->setStyleSheet("color: rgb(96,96,96); font-style: italic;");
+    // Within the phone's height: the panel below does not move.
+    lblHotlineTip->setMaximumHeight(lblPhone->height());
+    QFont small = lblHotlineTip->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    lblHotlineTip->setFont(small);
+    lblHotlineTip->hide();
+    phoneRow->addWidget(lblHotlineTip, 1);
     phoneRow->addStretch();
     column->addLayout(phoneRow);
 
@@ -496,8 +508,9 @@ bool frmGame::eventFilter(QObject* watched, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // The hotline's boxes and Show me's move must not meet.
         advisor_.StopShowMe();
+        // A call that gave no hint (busy, or out of hours) points to Show me.
         if (!game_->Unloaded())
-            game_->CallHotline();
+            lblHotlineTip->setVisible(game_->CallHotline() != HotlineAnswer::Hint);
         txtInput->setFocus();
         return true;
     }
@@ -552,11 +565,16 @@ void frmGame::ShowMe()
 {
     if (advisor_.ShowMeRunning())
         return;
+    lblHotlineTip->hide();
     if (game_->Status() != LevelStatus::Playing) {
         Beep(gs_);
         return;
     }
-    advisor_.ShowMe(CapturePosition(gs_, game_->Window()), ShowMeLimits);
+    const Position position = CapturePosition(gs_, game_->Window());
+    // The first press on a position marks where the way to the win next
+    // picks up, drops or rides; a second press there plays its next move.
+    playShowMeMove_ = hinted_ == position;
+    advisor_.ShowMe(position, ShowMeLimits);
     lblShowMe->setText("Show me: thinking... (any key stops)");
     lblShowMe->show();
     searchTimer_->start();
@@ -566,6 +584,10 @@ void frmGame::ShowMeFinished(const Advice& advice)
 {
     switch (advice.kind) {
     case Advice::Kind::Move: {
+        if (!playShowMeMove_) {
+            ShowHint(advice);
+            break;
+        }
         // The move is played as if typed: it counts, undo takes it back and
         // a recording keeps it. What is left is told as the Moves counter
         // counts it, and a turn on the spot does not count there.
@@ -587,16 +609,45 @@ void frmGame::ShowMeFinished(const Advice& advice)
         break;
     case Advice::Kind::Won: lblShowMe->setText("Show me: the level is already won."); break;
     case Advice::Kind::Unknown:
-        lblShowMe->setText("Show me: no way found within its limits.");
+        lblShowMe->setText(
+            "Show me: unable to determine whether this can still be won; the search ran out of room.");
         break;
     }
     lblShowMe->show();
 }
 
+void frmGame::ShowHint(const Advice& advice)
+{
+    hinted_ = CapturePosition(gs_, game_->Window());
+    QString next = "no pick-up, drop or ride is left";
+    if (advice.next) {
+        view_->SetMark(advice.next->row, advice.next->column);
+        switch (advice.next->kind) {
+        case HintStep::Kind::PickUp: next = "next, pick up the marked item"; break;
+        case HintStep::Kind::Drop: next = "next, drop at the marked cell"; break;
+        case HintStep::Kind::Ride: next = "next, ride up the marked shaft"; break;
+        }
+    }
+    // Nothing is played yet: the whole way is left, counted as the Moves
+    // counter counts it.
+    const int left = advice.moves;
+    lblShowMe->setText(QString("Show me: %1; %2 more move%3 to win from here. H again plays a move.")
+                           .arg(next)
+                           .arg(left)
+                           .arg(left == 1 ? "" : "s"));
+}
+
 void frmGame::CheckForDeadEnd()
 {
+    std::optional<Position> position;
     if (game_->Status() == LevelStatus::Playing)
-        advisor_.PositionChanged(CapturePosition(gs_, game_->Window()), DeadEndLimits);
+        position = CapturePosition(gs_, game_->Window());
+    if (hinted_ && hinted_ != position) {
+        hinted_.reset();
+        view_->ClearMark();
+    }
+    if (position)
+        advisor_.PositionChanged(*position, DeadEndLimits);
     else
         advisor_.NoPosition();
     ShowDeadEndVerdict();
@@ -604,19 +655,13 @@ void frmGame::CheckForDeadEnd()
         searchTimer_->start();
 }
 
-// Said for a dead end, quietly, and taken back as soon as a position can be
-// won again or no level is in play; a check that ran out of room says
-// nothing.
+// Said quietly, and only for a proven dead end of the latest position: the
+// warning goes with every new position, and a check that ran out of room
+// says nothing (Show me, when asked, says that it cannot tell).
 void frmGame::ShowDeadEndVerdict()
 {
     deadEndShown_ = advisor_.DeadEndVerdict();
-    switch (deadEndShown_) {
-    case Verdict::Lost: lblDeadEnd->show(); break;
-    case Verdict::Winnable:
-    case Verdict::None: lblDeadEnd->hide(); break;
-    case Verdict::Pending:
-    case Verdict::Unknown: break;
-    }
+    lblDeadEnd->setVisible(deadEndShown_ == Verdict::Lost);
 }
 
 void frmGame::PollSearches()
@@ -701,6 +746,8 @@ void frmGame::SetPhone(Colour colour, const std::string& tooltip)
 {
     lblPhone->setPixmap(QPixmap::fromImage(GlyphPainter::Render(0x28, ToQColor(colour), 40)));
     lblPhone->setToolTip(ShownText(tooltip));
+    // A new level: the last call's line is about the old one.
+    lblHotlineTip->hide();
 }
 
 void frmGame::ShowRecordingMarks(bool recording, bool playback)

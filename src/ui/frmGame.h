@@ -49,6 +49,8 @@ public:
     QLabel* lblROS = nullptr;
     QLabel* lblmoves = nullptr;
     QLabel* lblPhone = nullptr;
+    // Beside the phone after a call that gave no hint: H helps at any hour.
+    QLabel* lblHotlineTip = nullptr;
     QLabel* lblRecKeys = nullptr;
     QLabel* lblPB = nullptr;
     QLabel* lblBlue = nullptr;
@@ -124,12 +126,14 @@ protected:
 private:
     QWidget* BuildSidePanel();
     void HandleKey(class QKeyEvent* event);
-    // After every key: a new position is checked, in the background, for
-    // whether it can still be won.
+    // After every key: a new position takes down Show me's mark and is
+    // checked, in the background, for whether it can still be won.
     void CheckForDeadEnd();
     void ShowDeadEndVerdict();
     void PollSearches();
     void ShowMeFinished(const Advice& advice);
+    // Show me's first answer on a position: the mark and what it marks.
+    void ShowHint(const Advice& advice);
     // Window keys that are no game command: zoom, full screen, Ctrl+Y.
     void HandleWindowKey(const class QKeyEvent& event);
     void ApplyLayout();
@@ -142,6 +146,9 @@ private:
     bool activated_ = false;
     Advisor advisor_;
     Verdict deadEndShown_ = Verdict::None;
+    // The position Show me's mark was given for; a press of H there plays.
+    std::optional<Position> hinted_;
+    bool playShowMeMove_ = false;
     QTimer* searchTimer_ = nullptr;
     std::optional<LevelFileContent> memoryLevel_;
     std::string memorySolution_;

@@ -33,6 +33,7 @@ struct CallCase {
     std::vector<MessageAnswer> answers; // of the operators' box
     std::string hint;
     Events events;
+    HotlineAnswer ending;
 };
 
 class CallingTheHotline : public testing::TestWithParam<CallCase> {};
@@ -50,7 +51,7 @@ TEST_P(CallingTheHotline, GivesTheHintOnlySometimes)
     s.platform().inputAnswers = {"Please call me back"};
     s.platform().events.clear();
     const auto board = s.Board();
-    s.game.CallHotline();
+    EXPECT_EQ(s.game.CallHotline(), c.ending);
     EXPECT_EQ(s.Events(), c.events);
     EXPECT_TRUE(s.platform().randomNumbers.empty()) << "each draw of the call is taken, no more";
     EXPECT_EQ(s.Board(), board);
@@ -62,27 +63,35 @@ const std::string HintText = "Lift the diskette first.";
 INSTANTIATE_TEST_SUITE_P(
     Hotline, CallingTheHotline,
     testing::Values(
-        CallCase{"BypassGivesTheHintAtOnce", "OFFSHIFT", {Saturday, 3}, {}, {}, HintText, {Hint}},
-        CallCase{"BypassInLowerCaseWithBlanks", "  offShift ", {Sunday, 23}, {}, {}, HintText, {Hint}},
-        CallCase{"OtherSettingValuesDoNotBypass", "OFF SHIFT", {Monday, 10}, {FirstOfFour}, {}, HintText, {Busy}},
-        CallCase{"BusyThreeTimesInFour", "", {Monday, 10}, {LastOfFour}, {}, HintText, {Busy}},
-        CallCase{"BusyAlsoAtNight", "", {Saturday, 2}, {FirstOfFour}, {}, HintText, {Busy}},
+        CallCase{"BypassGivesTheHintAtOnce", "OFFSHIFT", {Saturday, 3}, {}, {}, HintText,
+                 {Hint}, HotlineAnswer::Hint},
+        CallCase{"BypassInLowerCaseWithBlanks", "  offShift ", {Sunday, 23}, {}, {}, HintText,
+                 {Hint}, HotlineAnswer::Hint},
+        CallCase{"OtherSettingValuesDoNotBypass", "OFF SHIFT", {Monday, 10}, {FirstOfFour}, {}, HintText,
+                 {Busy}, HotlineAnswer::LineBusy},
+        CallCase{"BusyThreeTimesInFour", "", {Monday, 10}, {LastOfFour}, {}, HintText,
+                 {Busy}, HotlineAnswer::LineBusy},
+        CallCase{"BusyAlsoAtNight", "", {Saturday, 2}, {FirstOfFour}, {}, HintText, {Busy}, HotlineAnswer::LineBusy},
         CallCase{"SaturdayIsClosed", "", {Saturday, 12}, {SecondOfFour}, {}, HintText,
-                 {Closed + "Please call me back"}},
-        CallCase{"SundayIsClosed", "", {Sunday, 12}, {SecondOfFour}, {}, HintText, {Closed + "Please call me back"}},
-        CallCase{"FridayFourPmIsOpen", "", {Friday, 16}, {SecondOfFour, SecondOfThree}, {}, HintText, {Hint}},
+                 {Closed + "Please call me back"}, HotlineAnswer::OutOfHours},
+        CallCase{"SundayIsClosed", "", {Sunday, 12}, {SecondOfFour}, {}, HintText,
+                 {Closed + "Please call me back"}, HotlineAnswer::OutOfHours},
+        CallCase{"FridayFourPmIsOpen", "", {Friday, 16}, {SecondOfFour, SecondOfThree}, {}, HintText,
+                 {Hint}, HotlineAnswer::Hint},
         CallCase{"FridayFivePmIsClosed", "", {Friday, 17}, {SecondOfFour}, {}, HintText,
-                 {Closed + "Please call me back"}},
+                 {Closed + "Please call me back"}, HotlineAnswer::OutOfHours},
         CallCase{"MondayEightAmIsClosed", "", {Monday, 8}, {SecondOfFour}, {}, HintText,
-                 {Closed + "Please call me back"}},
-        CallCase{"MondayNineAmIsOpen", "", {Monday, 9}, {SecondOfFour, SecondOfThree}, {}, HintText, {Hint}},
-        CallCase{"ALevelWithoutAHint", "", {Monday, 9}, {SecondOfFour, SecondOfThree}, {}, "", {NoHint}},
-        CallCase{"BypassWithoutAHint", "offshift", {Monday, 9}, {}, {}, "", {NoHint}},
+                 {Closed + "Please call me back"}, HotlineAnswer::OutOfHours},
+        CallCase{"MondayNineAmIsOpen", "", {Monday, 9}, {SecondOfFour, SecondOfThree}, {}, HintText,
+                 {Hint}, HotlineAnswer::Hint},
+        CallCase{"ALevelWithoutAHint", "", {Monday, 9}, {SecondOfFour, SecondOfThree}, {}, "",
+                 {NoHint}, HotlineAnswer::Hint},
+        CallCase{"BypassWithoutAHint", "offshift", {Monday, 9}, {}, {}, "", {NoHint}, HotlineAnswer::Hint},
         CallCase{"OperatorsBusyUntilCancel", "", {Monday, 11}, {SecondOfFour, FirstOfThree},
                  {MessageAnswer::Retry, MessageAnswer::Retry, MessageAnswer::Retry, MessageAnswer::Cancel}, HintText,
-                 {Operators, Operators, Operators, Operators}},
+                 {Operators, Operators, Operators, Operators}, HotlineAnswer::OperatorsBusy},
         CallCase{"OperatorsBusyOnTheThirdDrawToo", "", {Monday, 11}, {SecondOfFour, ThirdOfThree}, {}, HintText,
-                 {Operators}}),
+                 {Operators}, HotlineAnswer::OperatorsBusy}),
     [](const testing::TestParamInfo<CallCase>& p) { return p.param.name; });
 
 TEST(Hotline, TheFirstCallsOfARunOnASaturdayNeverGiveTheHint)

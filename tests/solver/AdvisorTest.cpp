@@ -170,6 +170,7 @@ TEST_F(AdvisorTest, ASettledPositionIsAnsweredAtOnceWhoeverSettledIt)
     EXPECT_EQ(advice->move, 'x');
     EXPECT_EQ(advice->length, 3u);
     EXPECT_EQ(advice->moves, 2) << "x w x: the turn on the spot is no move";
+    EXPECT_EQ(advice->next, (HintStep{HintStep::Kind::PickUp, 13, 5, 0})) << "the diskette beside him";
     EXPECT_FALSE(advisor.ShowMeRunning());
     EXPECT_FALSE(advisor.TakeShowMeAdvice()) << "given once";
     advisor.WaitUntilIdle();
@@ -259,6 +260,20 @@ TEST_F(AdvisorTest, ANewerPositionReplacesACheckAndOnlyItsVerdictShows)
     // The stopped check settled nothing.
     advisor.PositionChanged(wide, {});
     EXPECT_EQ(advisor.DeadEndVerdict(), Verdict::Pending);
+
+    // From a dead end to a position whose check runs out of room: unknown,
+    // never the dead end's verdict; back at the dead end it is known again.
+    advisor.PositionChanged(dropped, {});
+    ASSERT_EQ(advisor.DeadEndVerdict(), Verdict::Lost);
+    SolveLimits small;
+    small.maxStates = 1'000;
+    advisor.PositionChanged(wide, small);
+    EXPECT_EQ(advisor.DeadEndVerdict(), Verdict::Pending);
+    Pause();
+    advisor.WaitUntilIdle();
+    EXPECT_EQ(advisor.DeadEndVerdict(), Verdict::Unknown);
+    advisor.PositionChanged(dropped, {});
+    EXPECT_EQ(advisor.DeadEndVerdict(), Verdict::Lost);
 }
 
 TEST_F(AdvisorTest, ShowMeGoesFirstAndAStoppedShowMeNeverAnswers)

@@ -147,12 +147,14 @@ public:
     using BoardView::BoardView;
     int paints = 0;
     QRegion painted;
+    bool paintedMark = false; // the last paint had a mark to draw
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         ++paints;
         painted += event->region();
+        paintedMark = HasMark();
         BoardView::paintEvent(event);
     }
 };
@@ -191,6 +193,19 @@ TEST(BoardView, AChangedCellIsPaintedAtOnce)
     EXPECT_EQ(view.paints, 0);
     window.NotifyBoardChanged();
     EXPECT_EQ(view.paints, 1);
+
+    // Show me's mark, too, comes and goes at once.
+    for (const bool marked : {true, false}) {
+        view.paints = 0;
+        view.painted = QRegion();
+        if (marked)
+            view.SetMark(6, 7);
+        else
+            view.ClearMark();
+        EXPECT_GE(view.paints, 1);
+        EXPECT_TRUE(view.painted.contains(QRect(6 * 32 + 1, 5 * 32 + 1, 30, 30)));
+        EXPECT_EQ(view.paintedMark, marked);
+    }
 }
 
 TEST(BoardView, TechnicianPictureStandsOnHisCellFacingEitherWay)
@@ -219,6 +234,39 @@ TEST(BoardView, TechnicianPictureStandsOnHisCellFacingEitherWay)
             }
     f.view.SetPlayerVisible(false);
     EXPECT_EQ(f.view.grab().toImage(), hidden);
+}
+
+TEST(BoardView, ShowMesMarkRingsOneCellUntilTakenDown)
+{
+    ViewFixture f({640, 480});
+    const QImage unmarked = f.view.grab().toImage();
+    f.view.SetMark(3, 5);
+    const QImage marked = f.view.grab().toImage();
+    const QRect cell = f.view.CellRect(3, 5).toAlignedRect();
+    int changedInside = 0;
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x) {
+            if (cell.contains(x, y))
+                changedInside += marked.pixel(x, y) != unmarked.pixel(x, y);
+            else
+                ASSERT_EQ(marked.pixel(x, y), unmarked.pixel(x, y)) << x << "," << y;
+        }
+    EXPECT_GT(changedInside, cell.width() * 4) << "a ring round the cell";
+    // Gold on the ring's line, halfway down the cell's left side.
+    const QColor ring(marked.pixel(cell.left() + 2, cell.center().y()));
+    EXPECT_GT(ring.red(), 200);
+    EXPECT_GT(ring.green(), 150);
+    EXPECT_LT(ring.blue(), 120);
+
+    // A change of the marked cell keeps the mark on it.
+    f.Paint(3, 5, 4);
+    const QImage withItem = f.view.grab().toImage();
+    EXPECT_EQ(QColor(withItem.pixel(cell.left() + 2, cell.center().y())), ring);
+
+    f.view.ClearMark();
+    f.Paint(3, 5, 1);
+    EXPECT_FALSE(f.view.HasMark());
+    EXPECT_EQ(f.view.grab().toImage(), unmarked);
 }
 
 TEST(BoardView, StopsWatchingTheBoardWhenGone)

@@ -503,8 +503,12 @@ TEST_F(EditorWindowTest, TestPlayReturnsToTheEditorUnchanged)
         EXPECT_EQ(rules.MoveCount(), 1);
         QTest::keyClick(game->txtInput, Qt::Key_R);
         EXPECT_EQ(rules.MoveCount(), 0);
-        // Show me finds the way and plays its first move.
+        // Show me finds the way, marks where it next acts, and at the second
+        // press plays its first move.
         game->ShowMeLimits.seconds = 20;
+        QTest::keyClick(game->txtInput, Qt::Key_H);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return game->Board().HasMark(); }, 20000));
+        EXPECT_EQ(rules.MoveCount(), 0);
         QTest::keyClick(game->txtInput, Qt::Key_H);
         EXPECT_TRUE(QTest::qWaitFor([&] { return rules.MoveCount() == 1; }, 20000));
         EXPECT_TRUE(game->lblShowMe->text().contains("more move")) << game->lblShowMe->text().toStdString();

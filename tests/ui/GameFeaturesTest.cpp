@@ -4,13 +4,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "board/BoardPicture.h"
 #include "board/LevelFile.h"
+#include "ui/BoardView.h"
+#include "ui/DialogDriver.h"
 #include "ui/frmGame.h"
+#include "ui/frmLevelLoad.h"
 #include "ui/OpenGame.h"
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
@@ -212,6 +217,7 @@ struct PhoneCase {
     std::vector<double> draws;
     std::vector<MessageAnswer> answers;
     Events events;
+    bool suggestsShowMe; // a call that gave no hint
 };
 
 class PhoneTest : public GameFeaturesTest, public ::testing::WithParamInterface<PhoneCase> {};
@@ -234,20 +240,30 @@ TEST_P(PhoneTest, AClickOnThePhoneCallsTheHotline)
     EXPECT_TRUE(platform.randomNumbers.empty());
     EXPECT_TRUE(window->txtInput->hasFocus()) << "the keys go on reaching the game";
     EXPECT_EQ(window->lblmoves->text(), "0");
+    EXPECT_EQ(window->lblHotlineTip->isVisible(), c.suggestsShowMe);
+    EXPECT_EQ(window->lblHotlineTip->text().toStdString(),
+              "No luck? Press H: Show me helps at any hour.");
+
+    // Taken up, the suggestion goes.
+    Type('h');
+    EXPECT_FALSE(window->lblHotlineTip->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     GameFeatures, PhoneTest,
     testing::Values(
-        PhoneCase{"Bypass", "offshift", {7, 3}, {}, {}, {"message " + Caption + Hint + " -> ok"}},
-        PhoneCase{"Busy", "", {2, 10}, {0.9}, {}, {"message " + Caption + "The line is busy. Try again later. -> ok"}},
+        PhoneCase{"Bypass", "offshift", {7, 3}, {}, {}, {"message " + Caption + Hint + " -> ok"}, false},
+        PhoneCase{"Busy", "", {2, 10}, {0.9}, {}, {"message " + Caption + "The line is busy. Try again later. -> ok"},
+                  true},
         PhoneCase{"Closed", "", {7, 10}, {0.3}, {},
                   {"input " + Caption +
                    "Thank-you for calling, our hours of operation are Monday to Friday, 9:00am to 5:00pm. Please "
-                   "call back during those hours or leave a message below. -> "}},
-        PhoneCase{"Answered", "", {6, 16}, {0.3, 0.5}, {}, {"message " + Caption + Hint + " -> ok"}},
+                   "call back during those hours or leave a message below. -> "},
+                  true},
+        PhoneCase{"Answered", "", {6, 16}, {0.3, 0.5}, {}, {"message " + Caption + Hint + " -> ok"}, false},
         PhoneCase{"OperatorsBusy", "", {4, 12}, {0.3, 0.0}, {MessageAnswer::Retry, MessageAnswer::Cancel},
-                  {Operators + "retry", Operators + "cancel"}}),
+                  {Operators + "retry", Operators + "cancel"}, true}),
     [](const testing::TestParamInfo<PhoneCase>& p) { return p.param.name; });
 
 // Lifting the diskette and dropping it to the west wins at once (x w x);
@@ -262,13 +278,35 @@ std::vector<std::string> PitBoard()
     return rows;
 }
 
+// Show me is graded: the first press on a position marks where the way to
+// the win next picks up, drops or rides, and says how far the win is; a
+// second press on the same position plays the next move.
 TEST_F(GameFeaturesTest, ShowMePlaysTheNextMoveOfAShortestWayAsAMoveLikeAnyOther)
 {
     WriteLevel(1, PitBoard(), "Pit", "");
     Open();
     const std::string before = BoardPicture(gs, window->Rules().Window());
+    const auto mark = [this] { return std::pair(window->Board().MarkRow(), window->Board().MarkColumn()); };
     Type('h');
-    QTRY_VERIFY_WITH_TIMEOUT(!window->ShowMeRunning(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
+    EXPECT_EQ(window->Rules().MoveCount(), 0) << "the first press plays nothing";
+    EXPECT_EQ(mark(), std::pair(13, 5)) << "x w x first lifts the diskette beside him";
+    EXPECT_EQ(window->lblShowMe->text().toStdString(),
+              "Show me: next, pick up the marked item; 2 more moves to win from here. H again plays a move.");
+
+    // The mark goes with its position; H after the technician has turned
+    // away and back marks again.
+    Press(Qt::Key_Left);
+    EXPECT_FALSE(window->Board().HasMark());
+    Press(Qt::Key_Right);
+    Type('h');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
+    EXPECT_EQ(window->Rules().MoveCount(), 0);
+    EXPECT_EQ(mark(), std::pair(13, 5));
+
+    Type('h');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
+    EXPECT_FALSE(window->Board().HasMark()) << "a new position";
     EXPECT_EQ(window->Rules().MoveCount(), 1);
     EXPECT_TRUE(gs.Carrying) << "the first move of x w x lifts the diskette";
     // Counted as the Moves counter counts: the turn (w) is no move.
@@ -280,13 +318,13 @@ TEST_F(GameFeaturesTest, ShowMePlaysTheNextMoveOfAShortestWayAsAMoveLikeAnyOther
     EXPECT_EQ(BoardPicture(gs, window->Rules().Window()), before) << "undo takes Show me's move back";
     EXPECT_FALSE(window->lblShowMe->isVisible()) << "the answer goes with the next key";
 
-    // Step by step to the win.
+    // Step by step to the win, two presses a move.
     CloseCongratulations();
-    for (int step = 0; step < 3 && gs.LevelNumber == 1; ++step) {
+    for (int step = 0; step < 6 && gs.LevelNumber == 1; ++step) {
         Type('h');
-        QTRY_VERIFY_WITH_TIMEOUT(!window->ShowMeRunning(), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
     }
-    QTRY_COMPARE(congratulations, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return congratulations == 1; }));
 }
 
 TEST_F(GameFeaturesTest, ADeadEndIsSaidQuietlyAndShowMeSaysSoPlainly)
@@ -295,21 +333,104 @@ TEST_F(GameFeaturesTest, ADeadEndIsSaidQuietlyAndShowMeSaysSoPlainly)
     Open();
     Type('x');
     Press(Qt::Key_Right);
-    QTRY_VERIFY(!window->DeadEndCheckRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->DeadEndCheckRunning(); }));
     EXPECT_FALSE(window->lblDeadEnd->isVisible()) << "still winnable";
 
     Type('x'); // the diskette drops into the pit
-    QTRY_VERIFY(window->lblDeadEnd->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->lblDeadEnd->isVisible(); }));
     EXPECT_EQ(TakeEvents(), Events{}) << "no box for the warning";
 
     Type('h');
-    QTRY_VERIFY_WITH_TIMEOUT(!window->ShowMeRunning(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
     EXPECT_NE(window->lblShowMe->text().indexOf("there is no way to win from here"), -1)
         << window->lblShowMe->text().toStdString();
     EXPECT_EQ(window->Rules().MoveCount(), 3) << "Show me plays nothing from a dead end";
 
     Type('u');
-    QTRY_VERIFY(!window->lblDeadEnd->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->lblDeadEnd->isVisible(); }));
+}
+
+// The warning belongs to the position it was found for. Each case reaches a
+// dead end (x e x) on its level, then a key brings a new position whose
+// check runs out of room: no verdict stands for it, and only Show me, when
+// asked, says that it cannot tell.
+struct NewPositionCase {
+    const char* name;
+    int level;
+    char key;
+    int levelAfter;
+    const char* movesAfter;
+};
+
+void PrintTo(const NewPositionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WarningAndNewPosition : public GameFeaturesTest, public ::testing::WithParamInterface<NewPositionCase> {};
+
+TEST_P(WarningAndNewPosition, TheWarningGoesWithTheNewPositionEvenWhenItsCheckRunsOutOfRoom)
+{
+    const NewPositionCase& c = GetParam();
+    WriteLevel(1, PitBoard(), "Pit", "");
+    WriteLevel(2, PitBoard(), "Second Pit", "");
+    Open();
+    if (c.level == 2)
+        Type('n');
+    ASSERT_EQ(gs.LevelNumber, c.level);
+    Type('x');
+    Press(Qt::Key_Right);
+    Type('x');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->lblDeadEnd->isVisible(); }));
+
+    window->DeadEndLimits.maxStates = 3;
+    window->ShowMeLimits.maxStates = 3;
+    if (c.key == 'l')
+        test::WhenModal<frmLevelLoad>([&c](frmLevelLoad& dialog) {
+            dialog.lbxFiles->setCurrentRow(c.levelAfter - 1);
+            QTest::mouseClick(dialog.cmdLoad, Qt::LeftButton);
+        });
+    Type(c.key);
+    EXPECT_EQ(gs.LevelNumber, c.levelAfter);
+    EXPECT_EQ(window->lblmoves->text().toStdString(), c.movesAfter);
+    EXPECT_FALSE(window->lblDeadEnd->isVisible()) << "a new position";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->DeadEndCheckRunning(); }));
+    EXPECT_FALSE(window->lblDeadEnd->isVisible()) << "its check ran out of room: nothing is said";
+
+    Type('h');
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
+    EXPECT_EQ(window->lblShowMe->text().toStdString(),
+              "Show me: unable to determine whether this can still be won; the search ran out of room.");
+    EXPECT_FALSE(window->lblDeadEnd->isVisible());
+    EXPECT_EQ(window->lblmoves->text().toStdString(), c.movesAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFeatures, WarningAndNewPosition,
+                         testing::Values(NewPositionCase{"Load", 1, 'l', 2, "0"},
+                                         NewPositionCase{"Restart", 1, 'r', 1, "0"},
+                                         NewPositionCase{"Undo", 1, 'u', 1, "2"},
+                                         NewPositionCase{"Next", 1, 'n', 2, "0"},
+                                         NewPositionCase{"Previous", 2, 'p', 1, "0"}),
+                         [](const testing::TestParamInfo<NewPositionCase>& p) { return p.param.name; });
+
+// A key that stops Show me leaves the dead-end check running: its warning
+// still comes.
+TEST_F(GameFeaturesTest, AWarningComesWhenAKeyHasStoppedShowMe)
+{
+    WriteLevel(1, PitBoard(), "Pit", "");
+    Open();
+    // Show me's search is too small to settle the dead end: only the check
+    // can, once the window's timer has seen the keys pause.
+    window->ShowMeLimits.maxStates = 3;
+    Type('x');
+    Press(Qt::Key_Right);
+    Type('x');
+    Type('h');
+    ASSERT_TRUE(window->ShowMeRunning()) << "no answer is taken before the window's timer runs";
+    Press(Qt::Key_Left);
+    EXPECT_EQ(window->lblShowMe->text().toStdString(), "Show me stopped.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->lblDeadEnd->isVisible(); }));
+    EXPECT_EQ(window->Rules().MoveCount(), 3);
 }
 
 TEST_F(GameFeaturesTest, AnyKeyStopsShowMeWhileItThinks)

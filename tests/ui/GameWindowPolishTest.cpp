@@ -335,6 +335,10 @@ TEST_F(GameWindowPolishTest, AWinWithShowMesHelpIsMarkedBesideTheBoardAndKeepsNo
     QString shownWithWin;
     CongratulationsCloser closer([&] { shownWithWin = window->lblAssisted->text(); });
     for (int move = 1; move <= 3 && gs.LevelNumber == 1; ++move) {
+        // The first press marks where the way goes on, the second plays.
+        Press(Qt::Key_H);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ShowMeRunning(); }, 10000));
+        EXPECT_EQ(window->Rules().MoveCount(), move - 1) << "a mark is no help yet";
         Press(Qt::Key_H);
         ASSERT_TRUE(QTest::qWaitFor([&] { return gs.LevelNumber == 2 || window->Rules().MoveCount() == move; }, 10000));
         if (move == 1) {
