@@ -87,14 +87,7 @@ BestResultTable ReadBestResults(const std::string& path)
         return table;
     for (const std::string& line : SplitLines(bytes)) {
         // Folder, level, moves and, since version 2, the title.
-        std::vector<std::string> fields;
-        for (std::size_t from = 0;;) {
-            const std::size_t tab = line.find('\t', from);
-            fields.push_back(line.substr(from, tab == std::string::npos ? tab : tab - from));
-            if (tab == std::string::npos)
-                break;
-            from = tab + 1;
-        }
+        const std::vector<std::string> fields = SplitFields(line);
         if (fields.size() != 3 && fields.size() != 4)
             continue; // the header, or a damaged line
         const std::optional<int> level = ParseDigits(fields[1], 4);

@@ -45,6 +45,18 @@ std::vector<std::string> SplitLines(std::string_view bytes)
     return lines;
 }
 
+std::vector<std::string> SplitFields(std::string_view line, char separator)
+{
+    std::vector<std::string> fields;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = line.find(separator, from);
+        fields.emplace_back(line.substr(from, at == std::string_view::npos ? at : at - from));
+        if (at == std::string_view::npos)
+            return fields;
+        from = at + 1;
+    }
+}
+
 std::optional<int> ParseDigits(std::string_view text, std::size_t maxDigits)
 {
     std::size_t length = 0;

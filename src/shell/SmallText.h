@@ -15,6 +15,10 @@ namespace kelvory {
 // without an ending still counts, and no line follows the final ending.
 std::vector<std::string> SplitLines(std::string_view bytes);
 
+// The fields of a line, split at every separator (a tab in the game's own
+// lists): one more field than separators, empty fields kept.
+std::vector<std::string> SplitFields(std::string_view line, char separator = '\t');
+
 // A number written as decimal digits alone (no blank, no sign) and at most
 // maxDigits of them: its value, or nothing. A value beyond int reads as the
 // largest int.

@@ -15,7 +15,8 @@ for probe in board_reaches_game core_reaches_qt; do
   if [[ $? -eq 0 ]]; then
     echo "FAIL: layer_probe_$probe built: an include ran back up a layer"
     status=1
-  elif ! grep -q "$header: No such file" <<<"$out"; then
+  # gcc says "Name: No such file", clang "'Name' file not found".
+  elif ! grep -Eq "$header: No such file|'$header' file not found" <<<"$out"; then
     echo "FAIL: layer_probe_$probe failed for another reason:"
     echo "$out"
     status=1

@@ -38,6 +38,23 @@ TEST(SmallText, LinesEndWithLfOrCrLf)
         EXPECT_EQ(SplitLines(c.bytes), c.lines) << testing::PrintToString(c.bytes);
 }
 
+TEST(SmallText, FieldsAreSplitAtEverySeparator)
+{
+    const struct {
+        std::string line;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"", {""}},
+        {"one", {"one"}},
+        {"a\tb\tc", {"a", "b", "c"}},
+        {"\t", {"", ""}},          // empty fields are kept, so a count tells a damaged line
+        {"a\t\tb\t", {"a", "", "b", ""}},
+        {" a \t b ", {" a ", " b "}}, // blanks belong to the fields
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitFields(c.line), c.fields) << testing::PrintToString(c.line);
+}
+
 TEST(SmallText, DigitsAloneMakeANumber)
 {
     const auto none = std::optional<int>();
