@@ -65,7 +65,7 @@ const char* const Usage =
     "                       30000000; each search stops after 120 seconds)\n"
     "\n"
     "  -h, --help         this text\n"
-    "  --version          the program's version\n"
+    "  -v, --version      the program's version\n"
     "\n"
     "exit status: 0 done, 1 a file cannot be read, parsed or written (the reason\n"
     "goes to standard error) or a level failed verify, 2 a usage error; solve:\n"
@@ -84,7 +84,7 @@ int main(int argc, char** argv)
         std::cout << Usage;
         return 0;
     }
-    if (command == "--version") {
+    if (command == "--version" || command == "-v") {
         std::cout << "kelvory-cli " << KELVORY_VERSION << "\n";
         return 0;
     }

@@ -27,7 +27,9 @@ tail -n 1 "$work/verify.out"
 
 # Every place that names the version names the package's.
 [[ $("$prefix/bin/kelvory" --version) == "Kelvory $version" ]] || fail "kelvory --version"
-[[ $("$prefix/bin/kelvory-cli" --version) == "kelvory-cli $version" ]] || fail "kelvory-cli --version"
+for option in --version -v; do
+  [[ $("$prefix/bin/kelvory-cli" $option) == "kelvory-cli $version" ]] || fail "kelvory-cli $option"
+done
 metainfo=$prefix/share/metainfo/org.kelvory.kelvory.metainfo.xml
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
 [[ $newest == "$version" ]] || fail "newest release in the metainfo is $newest, not $version"
@@ -42,6 +44,23 @@ out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appst
 ! grep -q '^[EWIP]: ' <<<"$out" || fail "appstreamcli: $out"
 for size in 16 32 48 64 128 256; do
   [[ -s $prefix/share/icons/hicolor/${size}x${size}/apps/org.kelvory.kelvory.png ]] || fail "no ${size}x${size} icon"
+done
+
+# Every command and option the tool's help lists is in its manual page, so
+# that the two cannot drift apart. The page is read as man shows it, wide
+# enough that no word is broken.
+page=$(MANWIDTH=1000 LC_ALL=C man -l "$prefix/share/man/man1/kelvory-cli.1.gz" 2>/dev/null)
+[[ -n $page ]] || fail "kelvory-cli(1) did not render"
+help=$("$prefix/bin/kelvory-cli" --help)
+commands=$(sed -n 's/^  \([a-z][a-z]*\) [A-Z].*/\1/p' <<<"$help")
+[[ -n $commands ]] || fail "no commands found in kelvory-cli --help"
+for command in $commands; do
+  grep -qE "kelvory-cli $command( |\$)" <<<"$page" || fail "kelvory-cli(1) has no synopsis of $command"
+  grep -qE "^ +$command( |\$)" <<<"$page" || fail "kelvory-cli(1) does not describe $command"
+done
+options=$(grep -oE -- '(^|[ ,(\[])--?[a-z][a-z-]*' <<<"$help" | sed 's/^[ ,(\[]//' | sort -u)
+for option in $options; do
+  grep -qE -- "(^|[^a-zA-Z-])$option([^a-zA-Z-]|\$)" <<<"$page" || fail "kelvory-cli(1) does not name $option"
 done
 
 # The first start of the installed game makes the player's folder before the
