@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -15,6 +14,7 @@
 #include "ui/QtPlatform.h"
 #include "ui/QtSettingsStore.h"
 #include "shell/Startup.h"
+#include "ui/GameIcon.h"
 #include "ui/frmIntro.h"
 
 int main(int argc, char** argv)
@@ -41,10 +41,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Kelvory");
     QApplication::setOrganizationName("Kelvory");
     QApplication::setApplicationVersion(KELVORY_VERSION);
-    // The desktop entry and icon an install puts in place; a build finds no
-    // icon and keeps the platform's default.
+    // The desktop entry an install puts in place, and the icon for every window.
     QGuiApplication::setDesktopFileName("org.kelvory.kelvory");
-    QApplication::setWindowIcon(QIcon::fromTheme("org.kelvory.kelvory"));
+    QApplication::setWindowIcon(kelvory::GameIcon());
 
     // An installed copy keeps the player's levels and games in his data
     // home; its shipped levels are offered there before the intro shows.

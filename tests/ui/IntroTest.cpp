@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include "board/LevelFile.h"
 #include "ui/frmGame.h"
 #include "ui/frmEditor.h"
+#include "ui/GameIcon.h"
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -197,6 +199,38 @@ TEST_F(IntroTest, LevelEditorOpensAnEmptyEditorBoard)
     window->close();
     EXPECT_EQ(gs.EditorWindow, nullptr);
     EXPECT_TRUE(intro->isVisible());
+}
+
+// Without the desktop's icon theme (a build, or an install without the icon
+// files) every main window still shows the game's own icon.
+TEST_F(IntroTest, MainWindowsShowTheGameIconWithoutAnIconTheme)
+{
+    const QString themeName = QIcon::themeName();
+    const QStringList themePaths = QIcon::themeSearchPaths();
+    const QStringList fallbackPaths = QIcon::fallbackSearchPaths();
+    const QIcon applicationIcon = QApplication::windowIcon();
+    QIcon::setThemeName("");
+    QIcon::setThemeSearchPaths({});
+    QIcon::setFallbackSearchPaths({});
+    QApplication::setWindowIcon(GameIcon());
+
+    WriteLevelOne();
+    QTest::mouseClick(intro->cmdPlay, Qt::LeftButton);
+    QWidget* game = intro->OpenBoardWindow();
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(intro->windowIcon().pixmap(32).isNull());
+    EXPECT_FALSE(game->windowIcon().pixmap(32).isNull());
+    game->close();
+    QTest::mouseClick(intro->cmdEditor, Qt::LeftButton);
+    QWidget* editor = intro->OpenBoardWindow();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->windowIcon().pixmap(32).isNull());
+    editor->close();
+
+    QApplication::setWindowIcon(applicationIcon);
+    QIcon::setThemeName(themeName);
+    QIcon::setThemeSearchPaths(themePaths);
+    QIcon::setFallbackSearchPaths(fallbackPaths);
 }
 
 TEST_F(IntroTest, QuitClosesEveryWindow)

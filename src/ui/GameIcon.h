@@ -1,0 +1,13 @@
+// The icon every window of the game shows.
+#pragma once
+
+#include <QIcon>
+
+namespace kelvory {
+
+// The desktop's icon theme first, so that a theme may restyle it; the SVG
+// built into the program when the theme has none (a build, or an install
+// without the icon files).
+QIcon GameIcon();
+
+} // namespace kelvory
