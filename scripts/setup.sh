@@ -19,4 +19,8 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
   # shellcheck disable=SC2086 # the options are words
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KELVORY_CMAKE_OPTIONS:-}
 fi
-cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)"
+# KELVORY_BUILD_TARGETS: build only these targets (play.sh builds just the
+# game and what it runs with); everything when not set.
+targets=()
+for target in ${KELVORY_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
+cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" "${targets[@]}"
