@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "board/LevelFolders.h"
@@ -133,9 +134,17 @@ OfferReport OfferShippedLevels(const std::string& shippedFolder, const std::stri
     const fs::path listPath = fs::path(programFolder) / ShippedListName;
     ShippedList list = ReadShippedList(listPath);
     const ShippedList listBefore = list;
+    // Each copy's bytes are flushed before its rename, so no name ever
+    // stands for a copy cut short; the names themselves are flushed once per
+    // level folder when its copies are all in place, rather than once per
+    // file, which made the first start wait on the disk. A folder that alone
+    // could not be flushed still holds its copies.
+    std::set<std::string> foldersWritten;
     // The list is kept up to date with what did arrive, also when a later
-    // file fails.
+    // file fails, and written only once those copies are flushed.
     auto finish = [&]() {
+        for (const std::string& folder : foldersWritten)
+            FlushFolder(folder);
         if (list != listBefore && !FileInPlace(ReplaceFileSafely(listPath.string(), ShippedListText(list))) &&
             report.error.empty())
             report.error = "The file " + listPath.string() + " cannot be written.";
@@ -181,11 +190,11 @@ OfferReport OfferShippedLevels(const std::string& shippedFolder, const std::stri
                 continue;
             // Written beside and renamed into place: a copy cut short never
             // stands as a level that would then count as the player's own.
-            // A copy whose folder alone could not be flushed is there.
-            if (!FileInPlace(ReplaceFileSafely(copy.string(), bytes))) {
+            if (!FileInPlace(ReplaceFileSafely(copy.string(), bytes, FolderFlush::Caller))) {
                 report.error = "The file " + copy.string() + " cannot be written.";
                 return finish();
             }
+            foldersWritten.insert(target.string());
             (present ? report.updated : report.added).push_back(name);
             list[name] = shipped;
         }

@@ -125,6 +125,13 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
+// Some file systems cannot flush a folder at all (EINVAL); there a rename
+// is as safe as it gets.
+bool FlushOpenFolder(int folder)
+{
+    return ::fsync(folder) == 0 || errno == EINVAL;
+}
+
 } // namespace
 
 FileRead ReadRegularFile(const std::string& path, std::string& bytes, std::uintmax_t limit)
@@ -162,7 +169,7 @@ bool FileInPlace(FileWrite result)
     return result == FileWrite::Ok || result == FileWrite::FolderNotFlushed;
 }
 
-FileWrite ReplaceFileSafely(const std::string& path, const std::string& bytes)
+FileWrite ReplaceFileSafely(const std::string& path, const std::string& bytes, FolderFlush folderFlush)
 {
     const std::filesystem::path target(path);
     const std::string name = target.filename().string();
@@ -218,11 +225,16 @@ FileWrite ReplaceFileSafely(const std::string& path, const std::string& bytes)
         return result;
     }
     // The rename lives in the folder: until the folder is flushed a power
-    // cut can take the new name away. Some file systems cannot flush a
-    // folder at all (EINVAL); there the rename is as safe as it gets.
-    if (::fsync(folder.Get()) != 0 && errno != EINVAL)
+    // cut can take the new name away.
+    if (folderFlush == FolderFlush::EachFile && !FlushOpenFolder(folder.Get()))
         return FileWrite::FolderNotFlushed;
     return FileWrite::Ok;
+}
+
+bool FlushFolder(const std::string& folder)
+{
+    Descriptor held(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return held.Get() >= 0 && FlushOpenFolder(held.Get());
 }
 
 std::string FileWriteMessage(const std::string& name, FileWrite result)

@@ -56,12 +56,23 @@ enum class FileWrite {
 // True when the new file is in place, whether or not its folder was flushed.
 bool FileInPlace(FileWrite result);
 
+// Who flushes the folder after the rename: the write itself, or the caller
+// that puts many files into one folder and flushes it once, with
+// FlushFolder, when they are all in place.
+enum class FolderFlush { EachFile, Caller };
+
 // Writes bytes to path so that a failure half-way never destroys the file
 // that was there: a temporary file of a name no one else uses, created
 // beside it (never through a link), flushed, renamed over it, and then the
 // folder flushed so that the new name survives a power cut. The file keeps
-// its permissions.
-FileWrite ReplaceFileSafely(const std::string& path, const std::string& bytes);
+// its permissions. With FolderFlush::Caller the folder is left to the caller
+// and the result is Ok once the file is in place.
+FileWrite ReplaceFileSafely(const std::string& path, const std::string& bytes,
+                            FolderFlush folderFlush = FolderFlush::EachFile);
+
+// Flushes a folder so that the names renamed into it survive a power cut;
+// true also where the file system cannot flush a folder at all.
+bool FlushFolder(const std::string& folder);
 
 // What the game tells the user about a write of the file named name: empty
 // when it went well, the truth about the folder when only its flush failed,

@@ -1,12 +1,15 @@
 // The program folder of a run, and how an installed copy fills the
 // player's folder from the levels it ships.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "board/ProgramFolder.h"
 #include "support/Cli.h"
+#include "support/Flushes.h"
 #include "support/TestBoard.h"
 
 namespace kelvory {
@@ -137,6 +140,48 @@ TEST_F(PlayerFolder, TheFirstStartCopiesEveryLevelFolder)
     // The player may change the copies: they are his, not read-only.
     const auto permissions = fs::status(user / "RivuRavu01" / "Kvry0001.lev").permissions();
     EXPECT_NE(permissions & fs::perms::owner_write, fs::perms::none);
+}
+
+// A power cut during the first start leaves complete copies or none: each
+// copy's bytes reach the disk before its name is made (the flushed file is
+// the one that stands under the name), and each level folder is flushed
+// once, after its copies are all in place.
+TEST_F(PlayerFolder, TheFirstStartLeavesCompleteCopies)
+{
+    const fs::path folder = user / "RivuRavu01";
+    test::FlushWatch watch((folder / "Kvry0002.lev").string());
+    ASSERT_EQ(Offer().error, "");
+
+    auto inode = [](const fs::path& path) {
+        struct stat status {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+        return status.st_ino;
+    };
+    auto flushesOf = [&](ino_t wanted) {
+        std::vector<std::size_t> at;
+        for (std::size_t i = 0; i < watch.seen.size(); ++i)
+            if (watch.seen[i].inode == wanted)
+                at.push_back(i);
+        return at;
+    };
+    const std::vector<std::size_t> folderFlushes = flushesOf(inode(folder));
+    ASSERT_EQ(folderFlushes.size(), 1u);
+    EXPECT_TRUE(watch.seen[folderFlushes[0]].folder);
+    EXPECT_EQ(watch.seen[folderFlushes[0]].targetBytes, "level 2");
+    for (const char* name : {"Kvry0001.lev", "Kvry0001.rec", "Kvry0002.lev"}) {
+        EXPECT_EQ(ReadBytes(folder / name), ReadBytes(shipped / "RivuRavu01" / name)) << name;
+        const std::vector<std::size_t> fileFlushes = flushesOf(inode(folder / name));
+        ASSERT_EQ(fileFlushes.size(), 1u) << name;
+        EXPECT_LT(fileFlushes[0], folderFlushes[0]) << name;
+    }
+    // Under its name the last copy was nothing until its bytes were flushed.
+    EXPECT_EQ(watch.seen[flushesOf(inode(folder / "Kvry0002.lev"))[0]].targetBytes, "");
+    // Nothing but the copies: no temporary file is left behind.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Kvry0001.lev", "Kvry0001.rec", "Kvry0002.lev"}));
 }
 
 TEST_F(PlayerFolder, LaterStartsAddWhatIsMissingAndKeepWhatThePlayerChanged)
