@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelvory developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game, as a player gets it: installs the build into a fresh
 # prefix, checks the installed programs and desktop files, and starts the
 # installed game once (offscreen, with its own data home) to see that it makes
