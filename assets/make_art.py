@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kelvory developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the game's vector art: the item glyphs (glyphs/*.svg) and the
 pictures (pictures/*.svg).
 

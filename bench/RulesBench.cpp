@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a turn of the rules costs, without the animation pauses (the scripted
 // platform returns from them at once), and how fast the solver searches the
 // shipped levels. Each figure is also printed as a ratio to the cost of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a harness asserts: a broken promise aborts, and libFuzzer keeps the
 // input that broke it.
 #pragma once

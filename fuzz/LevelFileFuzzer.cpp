@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level files and saved games from any bytes: the reader refuses or reads
 // them; what it reads is written and read back the same, in the format alone
 // and through a board.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text that pack reads, from any bytes: what pack accepts becomes a
 // level file that the game's reader accepts, and dump prints that file as a
 // text that packs to the same bytes.

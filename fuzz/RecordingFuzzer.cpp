@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recordings from any bytes: read, written and read back the same, then
 // played on a level with password gates as the player's playback plays them.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two level files' lines compared field by field, the entries of the
 // questions list only up to the count (the rest is not part of the file).
 #pragma once

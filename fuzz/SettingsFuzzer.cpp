@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings values and typed folder names from any bytes: whatever the store
 // holds and whatever the player types into the folder box, the level folder
 // the game then uses is a direct subfolder of the program folder.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kelvory developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder. Its version is the
 # project's, which is also what `kelvory --version` prints.
 set(CPACK_PACKAGE_NAME kelvory)

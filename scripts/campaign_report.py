@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kelvory developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures the shipped campaign with kelvory-cli and draws its difficulty chart.
 
     campaign_report.py analyse TEXT...      solve level texts, print what each

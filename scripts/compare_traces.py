@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kelvory developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the same keys with two builds of kelvory-cli and compares the traces.
 
     scripts/compare_traces.py OLD_CLI NEW_CLI [FOLDER] [--random N]

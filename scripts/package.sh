@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelvory developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Kelvory in ./build and checks it with lintian.
 # Install it with: sudo apt install ./build/kelvory_*.deb
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelvory developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build needs (Debian 12 packages), then configures and
 # builds Kelvory incrementally in ./build. Called by play.sh, test.sh and
 # package.sh; arguments name further packages that the caller needs.

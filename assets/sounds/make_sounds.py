@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kelvory developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the game's sounds: 22050 Hz, 16-bit, mono WAV files.
 
     python3 make_sounds.py [OUTPUT_FOLDER]

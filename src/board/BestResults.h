@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's best results: per level folder and level number, that he has
 // completed the level and in how few moves. One small text file per user,
 // beside the settings, shared by every running copy of the game.

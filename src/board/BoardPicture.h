@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as text, one character a cell: '.' open space, '@' the
 // technician, '?' a password gate, 'D'/'E' a frozen copy of Windows /
 // boxed computer, every other code as itself. The headless tool, the level

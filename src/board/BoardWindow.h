@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board of one board window (game or editor): its 300 cells and the
 // prototypes of its kind. Cells change through SetCell only, which tells the
 // observers (the undo recorder, the view) about every change.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level files and saved games on a board: applies what the format module
 // reads to a board window and GameState, and collects a board for writing.
 // Failures are reported through the platform, as the game shows them.

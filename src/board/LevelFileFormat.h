@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level file format alone: the bytes of a level file or saved game to
 // the lines they hold and back, with every check and its message as a value.
 // No game state, no boxes, no sounds: the reader of the game, the tools, the

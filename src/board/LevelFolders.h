@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level folders below the program folder and the level files in them,
 // as the level-load and level-information dialogs list them.
 #pragma once

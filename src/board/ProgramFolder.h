@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which folder a run of the game keeps its levels, saved games and
 // recordings in, and how an installed copy fills the player's own folder
 // from the read-only levels it ships.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game window without a window, as play and verify use it: a scripted
 // platform, settings of its own (never the user's), the folder of the file
 // as the level folder and its parent as the program folder, and a game that

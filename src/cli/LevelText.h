@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readable text form of a level file that `dump` prints and `pack`
 // turns back into the file, byte for byte.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvory-cli play: one level file played without a window, through the
 // same rules as the game window, reported as JSON Lines.
 #include "cli/Play.h"

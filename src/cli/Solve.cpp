@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvory-cli solve: a shortest solution of a level file or saved game, from
 // the position the game would start it at, as one JSON line.
 #include "cli/Solve.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvory-cli verify: every level of a folder replayed from its recording, as
 // the game's playback would, to show that each shipped level can be solved.
 #include "cli/Verify.h"

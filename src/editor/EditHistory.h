@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's undo and redo. Each edit (a paint, a rectangle fill, a shift,
 // clearing the field, a change of the level's texts) is one step that keeps
 // only what it changed, so the history has no limit within the editing of

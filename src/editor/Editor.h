@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level editor's model: palette selection, painting, the board check and
 // the commands of the editor's buttons, on the editor's board window. The Qt
 // window frmEditor turns clicks into these calls; tests drive them directly.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the editor's commands ask of the editor window. The Qt window shows
 // real dialogs; core tests answer them from a script.
 #pragma once

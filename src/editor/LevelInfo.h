@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-information dialog without its window: what it shows when it
 // opens and what its Okay/Save and Cancel store.
 #pragma once

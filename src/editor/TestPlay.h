@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the editor hands to a game of the level being edited (test-play) and
 // to the solvability check: the level as its file would hold it, a state of
 // its own to play it on, the position it starts at, and what the check says.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picking up and dropping, and the mouse that runs away when lifted.
 #include "game/Game.h"
 

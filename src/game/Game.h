@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's rules: level start, the move turn, carrying, gravity,
 // the touching rules, winning and losing, undo and password gates. The Qt
 // window (or the headless tool) owns one Game and forwards its keys to it;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the rules ask of the game window. The Qt window implements it for
 // real; tests and the headless tool record the calls (ScriptedGameView).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Password gates: a message to read or a question to answer before the
 // technician may pass.
 #include "game/Gates.h"

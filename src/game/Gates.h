@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A password gate's text: its question and answer joined by "//". The game's
 // gates, the solver's search and the editor's dialog all read it here.
 #pragma once

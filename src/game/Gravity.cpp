@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gravity: queued touching rules first, then every unsupported object drops
 // one cell per pass, each shown step followed by a short pause.
 #include "game/Game.h"

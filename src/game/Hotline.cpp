@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The technical support hotline behind the telephone label: the level's hint,
 // given by a support line that is mostly busy and keeps office hours.
 #include "game/Game.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lean path's way back and its way in: a search restores the turn state
 // it took before trying a key, and places the positions it looks at cell by
 // cell.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A level's par: the fewest moves in which it can be completed, counted as
 // the Moves counter counts them (a turn-around is a key but no move). It
 // comes from the level's recording, which the shipped levels and the

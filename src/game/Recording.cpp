@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keystroke recording and playback: c records the keys of a solution, which
 // are written to the level's recording when the level is completed; k plays
 // a recording back, one key per press of the space bar.

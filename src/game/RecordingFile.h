@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keystroke recordings ("KvryNNNN.rec"): the title of the completed level on
 // the first line, the keys that solved it on the second.
 #pragma once

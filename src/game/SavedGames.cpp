@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the position of a level to its saved game, and restoring it.
 #include "game/Game.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game window without a screen: it keeps what it was last asked to show
 // and counts the rest, for the tests and the headless tool.
 #pragma once

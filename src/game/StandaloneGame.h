@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game with everything it plays on, wired in the one order that works: a
 // platform, a settings store, a state that plays in game mode on that
 // platform, a view, and the game on state and view. The headless tool, the

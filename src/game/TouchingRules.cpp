@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The touching rules: freezing, installing the rival system, pirates and
 // worms. Chains of effects travel through CheckList and FallList.
 #include "game/Game.h"

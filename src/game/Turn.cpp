@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move turn: one arrow or pick-up key becomes one move of the
 // technician, after which the board settles and the level is judged.
 #include "game/Game.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo: each turn keeps a snapshot of the technician's situation
 // and the previous content of every cell it changed, once per cell, in the
 // undo history; undo paints them back, redo what undo took away.

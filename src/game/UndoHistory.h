@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history of a game window: the undo ring of UndoLimit + 1 slots,
 // each holding the cells one turn changed and the state before it, and
 // beside it the redo list of what each undo took away, newest last.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide state record: one instance, created by the program (or a
 // test), handed by reference to everything that needs it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden settings dialog's core: which names it accepts and how it
 // stores them. Kept free of Qt so that it is tested without a display.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys the rules know, by the codes they arrive as (those of the
 // keyboard the game was first made for), and the modifiers that come with a
 // key or a click. A front-end turns its own keys into these; a recording

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the core asks of the outside world: boxes, beep, time, sound, random,
 // the program folder. The Qt front-end implements it for real; tests and
 // kelvory-cli use scripted versions that record every call.

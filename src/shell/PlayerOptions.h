@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's own options, beyond the described settings: sound on or off,
 // how fast things fall, and how large the board's cells are drawn. Kept in
 // the settings store under keys of their own.

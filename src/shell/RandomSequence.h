@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's random numbers: a 24-bit linear congruential sequence that is
 // never seeded, so every run (and every platform) draws the same numbers.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole files read and written safely: readers that open only regular files,
 // never block and never hold more than a limit, and a write that never leaves
 // a half-written file in place of the old one.

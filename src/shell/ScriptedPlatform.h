@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Platform without a screen or a speaker: it answers boxes from a script
 // and records every call in order. kelvory-cli and the tests use it.
 #pragma once

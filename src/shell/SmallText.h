@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines and numbers of the small text files the game reads: level files,
 // best results, the shipped-levels list, the settings' values.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first steps of a run: the intro's state, Play Game / Level Editor's
 // global initialisation and the level-folder choice.
 #pragma once

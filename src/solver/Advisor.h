@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game window is told about the position in play: whether it can
 // still be won (the quiet dead-end warning) and, when the player asks, Show
 // me's next move. One worker thread searches for both, one search at a time.

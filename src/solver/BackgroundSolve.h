@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One search on a thread of its own over a copy of a position, for the
 // editor's check: it polls it (progress, finished) and may cancel it at any
 // time. What it finds is read once it has finished.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Show me's first answer on a position: where the next step of a shortest
 // solution that is more than walking happens. Walking, turning, stepping up
 // and dropping through an opened gate only take the technician somewhere; a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A position of a level: what the solver starts from, taken from a board in
 // play (the game in progress, a loaded level or saved game).
 #pragma once

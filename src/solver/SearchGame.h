@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own rules on a board of the solver's: a Game on a GameState of
 // its own, with a platform and a view that show nothing, taking the lean
 // path through every turn (the full path once Lean is switched off: it

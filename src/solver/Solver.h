@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver: a breadth-first search over the five move keys on the game's
 // own rules, from any position. It finds a shortest key sequence that
 // completes the level, proves that none exists when every reachable

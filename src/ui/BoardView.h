@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the 15 x 20 cells of a board window, the technician's picture and
 // Show me's mark.
 // It watches the board: a changed cell is repainted at once (the game's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the item glyphs: our own single-colour vector drawings, one per glyph
 // code of the item catalogue, tinted with the cell's fore colour so that the
 // colours (and the frozen look) keep their meaning at any size.

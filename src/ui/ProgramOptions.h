@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of the game: where the program folder is, --help and
 // --version. Parsed before the application object exists, so that --help
 // works without a display.

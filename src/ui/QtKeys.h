@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's keys and modifiers as the core knows them (shell/Keys.h), one way for
 // every window.
 #pragma once

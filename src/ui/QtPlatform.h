@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real Platform: Qt's boxes and clock, SDL2's sound, the program's own
 // random sequence and program folder.
 #pragma once

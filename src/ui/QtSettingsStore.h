@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user settings store of the platform (QSettings in its native
 // format): application and organisation "Kelvory", one group per section.
 #pragma once

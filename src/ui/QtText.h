@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Core text (Windows-1252 bytes) at the Qt boundary, one way for every window.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synchronous wave playback through SDL2's audio subsystem. Every failure is
 // silent: a missing or unplayable file, no audio device, or only SDL's dummy
 // or disk driver (nobody would hear it, and the game must not wait for it).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's solvability check: the solver searches the level being
 // edited on a worker thread while this dialog shows how many positions it
 // has explored; Cancel (or Escape) stops it. When it is done the dialog

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level editor's window: the board under a transparent overlay that
 // takes the clicks, the palette, the status bar and the command buttons.
 // Everything it does is the Editor's; the window lays out, paints and shows

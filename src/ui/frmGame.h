@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window: the board, the side panel with the counters, the phone
 // and the command legend, the loss screen, and txtInput that takes every key.
 #pragma once

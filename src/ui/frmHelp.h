@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: eight tabbed pages (rules, commands, objects, ...) and
 // Return. A double-click on its version line opens the hidden settings
 // dialog.

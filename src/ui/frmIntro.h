@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up window: the title and the three ways on (play, edit, quit).
 #pragma once
 

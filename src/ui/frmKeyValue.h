@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden settings dialog: stores one of the optional settings by name
 // and value. Only a double-click in the help window opens it.
 #pragma once

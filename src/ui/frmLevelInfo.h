@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-information dialog: title, author, hint, skill, level number,
 // level folder and (when enabled) the lock of the level being edited.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-load dialog: the level files of a folder with number, skill and
 // title, a skill filter and a folder box. Load hands the chosen file's name
 // back through LevelFileName; Cancel leaves it empty.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions-and-answers dialog: the question and the answer of the
 // password gate being painted, edited through GateText.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game: the intro window first; it opens the game and the editor.
 #include <QApplication>
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program folder of a run, and how an installed copy fills the
 // player's folder from the levels it ships.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvory-cli play against its contract: the JSON lines, their order, the
 // keys, the answers, the exit status and the saved position.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvory-cli solve: its JSON line, its exit statuses, and solutions that
 // the play command confirms.
 #include <gtest/gtest.h>

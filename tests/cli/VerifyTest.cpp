@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvory-cli verify, run as the build made it, on level folders made here.
 #include <gtest/gtest.h>
 

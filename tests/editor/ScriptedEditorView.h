@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An editor window without a screen: it records captions and status texts
 // and answers the editor's dialogs from a script, through the same core
 // logic the Qt dialogs use.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game session whose levels live in the level folder of a temporary
 // program folder, so that restarts, saved games and recordings go through
 // real files.

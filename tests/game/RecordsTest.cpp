@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's records of a level: a win with help is no best result, and
 // a level's par is the moves of its recording as the counter counts them.
 #include <gtest/gtest.h>

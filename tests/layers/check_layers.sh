@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelvory developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers hold: each probe includes what its layer must not see, and its
 # build fails with the compiler not finding that header (not for any other
 # reason, which would make the check pass by accident).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kelvory developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game, as a player gets it: installs the build into a fresh
 # prefix, checks the installed programs and desktop files, and starts the
 # installed game once (offscreen, with its own data home) to see that it makes
@@ -42,6 +44,21 @@ desktop=$prefix/share/applications/org.kelvory.kelvory.desktop
 out=$(desktop-file-validate "$desktop" 2>&1) && [[ -z $out ]] || fail "desktop-file-validate: $out"
 out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli: $out"
 ! grep -q '^[EWIP]: ' <<<"$out" || fail "appstreamcli: $out"
+
+# The copyright file is machine-readable and every licence a Files paragraph
+# names is spelled out, either in that paragraph or in one of its own.
+copyright=$prefix/share/doc/kelvory/copyright
+[[ $(head -n 1 "$copyright") == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+  fail "the copyright file is not in the machine-readable format"
+unexplained=$(awk '
+  /^License:/ { name = $2; spelled[name] += 0; next }
+  /^ / && name != "" { spelled[name] = 1; next }
+  { name = "" }
+  END { for (n in spelled) if (!spelled[n]) print n }' "$copyright")
+[[ -z $unexplained ]] || fail "licences named but not spelled out in the copyright file: $unexplained"
+! grep -qi -e 'all rights reserved' -e 'LicenseRef-proprietary' "$copyright" "$metainfo" ||
+  fail "the package still says it is proprietary"
+grep -q '<project_license>GPL-3.0-or-later' "$metainfo" || fail "the metainfo names no GPL project licence"
 for size in 16 32 48 64 128 256; do
   [[ -s $prefix/share/icons/hicolor/${size}x${size}/apps/org.kelvory.kelvory.png ]] || fail "no ${size}x${size} icon"
 done

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The safe write: how it ends, under attack and under concurrency; and the
 // readers on files that are not regular files.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver against a plain breadth-first search that knows nothing of its
 // fast path: every position is rebuilt from scratch by loading the level and
 // replaying its keys from the start through the ordinary game, with its undo

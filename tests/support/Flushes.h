@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every fsync of a test program passes through here first: the order of the
 // flushes is what keeps a save across a power cut, and nothing else shows
 // it; and a flush that fails, which no disk does on demand, can be made to.

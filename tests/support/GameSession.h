@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game window as a test drives it: the rules engine on a state of its own,
 // the scripted platform and view, a board painted in the headless notation,
 // and readable event logs.

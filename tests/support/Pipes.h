@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readers facing a named pipe: a reader that opens one waits for a writer,
 // and a test of that must not wait with it for ever.
 #pragma once

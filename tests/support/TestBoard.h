@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A GameState with a scripted platform, an in-memory settings store and a
 // game board window: what most core tests start from.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level files for tests, written by the game's own writer from a board in the
 // test notation ('.', '@', '?', 'D', 'E', b..n).
 #pragma once

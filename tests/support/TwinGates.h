@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twin-gate level: two question gates side by side ask the same question
 // and want different answers, alpha at the first, beta at the second. Past
 // both, two steps, lift the diskette, one step, drop it against the

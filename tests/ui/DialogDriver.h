@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Acting on a modal dialog that a window is about to show: the action runs
 // from the dialog's own event loop once the dialog is the active modal
 // widget. A dialog that never comes is a test failure, not a hang.

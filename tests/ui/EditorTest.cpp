@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window driven offscreen with mouse clicks: palette, painting,
 // the command buttons and their dialogs, down to the bytes of a saved level.
 #include <QCheckBox>

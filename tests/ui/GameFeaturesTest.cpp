@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's commands beyond moving, driven by keys and clicks
 // offscreen: undo, saved games, a gate's input box, recording and playback,
 // and the support hotline behind the telephone.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window beyond its described look: the layout at every size, zoom,
 // redo from the keyboard, the save notice, the best result, and boxes that
 // open beside the board.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window driven by key presses, offscreen: the board, the counters,
 // the caption, the technician picture and the loss screen.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level-load dialog driven offscreen: what it lists, its filter and
 // folder boxes, and the ways to load and to cancel.
 #include <QComboBox>
