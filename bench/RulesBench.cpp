@@ -167,22 +167,30 @@ void LevelStart(benchmark::State& state)
 }
 BENCHMARK(LevelStart);
 
+// The position a shipped level (numbered by the benchmark's argument) starts
+// at; none, with the benchmark skipped, when it cannot be read.
+std::optional<kelvory::Position> ShippedLevelStart(benchmark::State& state)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "Kvry%04d.lev", static_cast<int>(state.range(0)));
+    GameSession s;
+    if (!s.StartFile((std::filesystem::path(KELVORY_PROGRAM_DIR) / "RivuRavu01" / name).string())) {
+        state.SkipWithError("the shipped level cannot be read");
+        return std::nullopt;
+    }
+    return kelvory::CapturePosition(s.gs(), s.game.Window());
+}
+
 // The solver on a shipped level, from its start to a proven shortest
 // solution. "states_per_second" counts the distinct positions found.
 void SolveLevel(benchmark::State& state)
 {
-    const int number = static_cast<int>(state.range(0));
-    char name[32];
-    std::snprintf(name, sizeof name, "Kvry%04d.lev", number);
-    GameSession s;
-    if (!s.StartFile((std::filesystem::path(KELVORY_PROGRAM_DIR) / "RivuRavu01" / name).string())) {
-        state.SkipWithError("the shipped level cannot be read");
+    const std::optional<kelvory::Position> start = ShippedLevelStart(state);
+    if (!start)
         return;
-    }
-    const kelvory::Position start = kelvory::CapturePosition(s.gs(), s.game.Window());
     kelvory::SolveOutcome outcome;
     for (auto _ : state) {
-        outcome = kelvory::Solve(start);
+        outcome = kelvory::Solve(*start);
         benchmark::DoNotOptimize(outcome.keys.data());
     }
     if (outcome.result != kelvory::SolveResult::Solved) {
@@ -202,19 +210,13 @@ void SolveLevel(benchmark::State& state)
 // next picks up, drops or rides.
 void FirstHint(benchmark::State& state)
 {
-    const int number = static_cast<int>(state.range(0));
-    char name[32];
-    std::snprintf(name, sizeof name, "Kvry%04d.lev", number);
-    GameSession s;
-    if (!s.StartFile((std::filesystem::path(KELVORY_PROGRAM_DIR) / "RivuRavu01" / name).string())) {
-        state.SkipWithError("the shipped level cannot be read");
+    const std::optional<kelvory::Position> start = ShippedLevelStart(state);
+    if (!start)
         return;
-    }
-    const kelvory::Position start = kelvory::CapturePosition(s.gs(), s.game.Window());
     std::optional<kelvory::Advice> advice;
     for (auto _ : state) {
         kelvory::Advisor advisor;
-        advisor.ShowMe(start, {});
+        advisor.ShowMe(*start, {});
         advisor.WaitUntilIdle();
         advice = advisor.TakeShowMeAdvice();
     }

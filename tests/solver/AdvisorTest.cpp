@@ -5,6 +5,7 @@
 #include "game/Boards.h"
 #include "solver/Advisor.h"
 #include "support/GameSession.h"
+#include "support/PitBoard.h"
 #include "support/TwinGates.h"
 
 namespace kelvory {
@@ -17,18 +18,6 @@ void PrintTo(Verdict verdict, std::ostream* out)
 
 namespace test {
 namespace {
-
-// Lifting the diskette and dropping it to the west wins at once (x w x);
-// dropping it east instead sends it down a pit two cells deep, where nobody
-// can ever lift it again (x e x).
-std::vector<std::string> PitBoard()
-{
-    std::vector<std::string> rows(12, std::string(20, '.'));
-    rows.push_back("DE.@g...............");
-    rows.push_back("bbbbb.bbbbbbbbbbbbbb");
-    rows.push_back("bbbbb.bbbbbbbbbbbbbb");
-    return rows;
-}
 
 // A wide room with a few objects: its shortest solution is millions of
 // positions away, seconds of search; every search of it here is stopped

@@ -23,6 +23,7 @@
 #include "shell/Settings.h"
 #include "shell/Startup.h"
 #include "support/EventLine.h"
+#include "support/PitBoard.h"
 #include "support/TestBoard.h"
 #include "support/TestLevel.h"
 
@@ -30,6 +31,7 @@ namespace kelvory {
 namespace {
 
 using Events = std::vector<std::string>;
+using test::PitBoard;
 
 const std::string Title = "Gate Keeper";
 const std::string Hint = "Carry the diskette to the frozen computer.";
@@ -267,18 +269,6 @@ INSTANTIATE_TEST_SUITE_P(
         PhoneCase{"OperatorsBusy", "", {4, 12}, {0.3, 0.0}, {MessageAnswer::Retry, MessageAnswer::Cancel},
                   {Operators + "retry", Operators + "cancel"}, true}),
     [](const testing::TestParamInfo<PhoneCase>& p) { return p.param.name; });
-
-// Lifting the diskette and dropping it to the west wins at once (x w x);
-// dropping it east instead sends it down a pit two cells deep, where nobody
-// can ever lift it again (x e x).
-std::vector<std::string> PitBoard()
-{
-    std::vector<std::string> rows(12, std::string(20, '.'));
-    rows.push_back("DE.@g...............");
-    rows.push_back("bbbbb.bbbbbbbbbbbbbb");
-    rows.push_back("bbbbb.bbbbbbbbbbbbbb");
-    return rows;
-}
 
 // Show me is graded: the first press on a position marks where the way to
 // the win next picks up, drops or rides, and says how far the win is; a
