@@ -25,6 +25,10 @@ cd "$root"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
+# A ccache base folder would hand the compiler relative source paths, which
+# the map does not match: the debug data, and with it the programs' build
+# IDs, would then depend on the cache.
+export CCACHE_BASEDIR=
 
 # A fresh tree at every run, as Debian builds its packages: an older tree
 # would keep resources stamped with an earlier commit's time. The programs
