@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Kelvory developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package: `cpack -G DEB` in the build folder. Its version is the
+# The Debian package, built by scripts/package.sh in a tree of its own (with
+# Debian's compiler flags and its programs in /usr/games). Its version is the
 # project's, which is also what `kelvory --version` prints.
 set(CPACK_PACKAGE_NAME kelvory)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -9,14 +10,17 @@ set(CPACK_PACKAGE_CONTACT "${KELVORY_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game of freeing a network from copies of Windows")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
-set(CPACK_STRIP_FILES ON)
+# Every program in the package is stripped as Debian strips it: no symbols,
+# and no .comment or .note section (which name the compiler and its version).
+# The script runs on the staged files, so a program added to the install
+# rules is stripped without a change here.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StripPackage.cmake)
+set(CPACK_KELVORY_STRIP ${CMAKE_STRIP})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KELVORY_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KELVORY_MAINTAINER}")
-# Debian's place for games; kelvory-cli, a tool, stays in /usr/bin.
-set(CPACK_CUSTOM_INSTALL_VARIABLES "KELVORY_GAME_BINDIR=games")
 # The libraries the programs link, with the versions they need, as
 # dpkg-shlibdeps reads them from the binaries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

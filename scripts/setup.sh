@@ -14,6 +14,9 @@ build=${KELVORY_BUILD_DIR:-$root/build}
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev libgtest-dev libgmock-dev
           libbenchmark-dev librsvg2-bin desktop-file-utils appstream python3 "$@")
 "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" "${packages[@]}"
+# KELVORY_SETUP_PACKAGES_ONLY: install, but leave configuring and building
+# to the caller (package.sh configures a tree of its own with other flags).
+[[ -z ${KELVORY_SETUP_PACKAGES_ONLY:-} ]] || exit 0
 
 # KELVORY_CMAKE_OPTIONS: further options for a tree's first configuration
 # (test.sh --sanitize uses it for its own tree).

@@ -66,18 +66,18 @@ done
 # Every command and option the tool's help lists is in its manual page, so
 # that the two cannot drift apart. The page is read as man shows it, wide
 # enough that no word is broken.
-page=$(MANWIDTH=1000 LC_ALL=C man -l "$prefix/share/man/man1/kelvory-cli.1.gz" 2>/dev/null)
-[[ -n $page ]] || fail "kelvory-cli(1) did not render"
+page=$(MANWIDTH=1000 LC_ALL=C man -l "$prefix/share/man/man6/kelvory-cli.6.gz" 2>/dev/null)
+[[ -n $page ]] || fail "kelvory-cli(6) did not render"
 help=$("$prefix/bin/kelvory-cli" --help)
 commands=$(sed -n 's/^  \([a-z][a-z]*\) [A-Z].*/\1/p' <<<"$help")
 [[ -n $commands ]] || fail "no commands found in kelvory-cli --help"
 for command in $commands; do
-  grep -qE "kelvory-cli $command( |\$)" <<<"$page" || fail "kelvory-cli(1) has no synopsis of $command"
-  grep -qE "^ +$command( |\$)" <<<"$page" || fail "kelvory-cli(1) does not describe $command"
+  grep -qE "kelvory-cli $command( |\$)" <<<"$page" || fail "kelvory-cli(6) has no synopsis of $command"
+  grep -qE "^ +$command( |\$)" <<<"$page" || fail "kelvory-cli(6) does not describe $command"
 done
 options=$(grep -oE -- '(^|[ ,(\[])--?[a-z][a-z-]*' <<<"$help" | sed 's/^[ ,(\[]//' | sort -u)
 for option in $options; do
-  grep -qE -- "(^|[^a-zA-Z-])$option([^a-zA-Z-]|\$)" <<<"$page" || fail "kelvory-cli(1) does not name $option"
+  grep -qE -- "(^|[^a-zA-Z-])$option([^a-zA-Z-]|\$)" <<<"$page" || fail "kelvory-cli(6) does not name $option"
 done
 
 # The first start of the installed game makes the player's folder before the
