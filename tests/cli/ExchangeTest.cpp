@@ -224,6 +224,24 @@ TEST(Exchange, HostilePacksAreRefusedAndNothingIsWritten)
     }
 }
 
+TEST(Exchange, AnImportThatCannotFinishLeavesNothingBehind)
+{
+    TempFolder t;
+    const fs::path pack = t.Path() / "theirs.kelvory";
+    WriteFile(pack, MakeZip({{"manifest.txt", Manifest}, {"Kvry0001.lev", LevelBytes()}}));
+    const fs::path program = t.Path() / "program";
+    fs::create_directories(program);
+    // A file stands where the folder would be replaced.
+    WriteFile(program / "Theirs", "mine");
+    const CliResult run = RunCli("import " + Quoted(pack) + " " + Quoted(program) + " --replace", t);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("is there and is not a folder"), std::string::npos) << run.err;
+    EXPECT_EQ(FilesBelow(program), (std::map<std::string, std::string>{{"Theirs", "mine"}}));
+    // Without --replace the folder gets a free name beside the file.
+    ASSERT_EQ(RunCli("import " + Quoted(pack) + " " + Quoted(program), t).status, 0);
+    EXPECT_TRUE(fs::is_regular_file(program / "Theirs-2" / "Kvry0001.lev"));
+}
+
 TEST(Exchange, DamagedArchivesAreRefused)
 {
     TempFolder source;
