@@ -24,6 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KELVORY_MAINTAINER}")
 # The libraries the programs link, with the versions they need, as
 # dpkg-shlibdeps reads them from the binaries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Their triggers make a double click on a level pack open the game: the
+# file type database learns *.kelvory, and the desktop entry's MimeType
+# makes the game its handler.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
 # Debian's long description; CPack puts the summary line before it and
 # indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Ivo, a computer technician, walks a field of 15 by 20 cells where gravity

@@ -25,7 +25,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 found=0
 printf '%-12s %10s %8s %8s %8s %s\n' harness runs cov ft corpus findings
-for harness in level_file recording level_text settings; do
+for harness in level_file recording level_text settings level_pack; do
   work=$build/fuzz-work/$harness
   mkdir -p "$work/corpus" "$work/findings"
   status=0

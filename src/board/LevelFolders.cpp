@@ -158,7 +158,12 @@ void LevelChooser::ChooseFolder(int index)
 {
     if (index < 0 || index >= static_cast<int>(folders_.names.size()))
         return;
-    gs_.LevelFolder = folders_.names[static_cast<std::size_t>(index)];
+    ChooseFolderNamed(folders_.names[static_cast<std::size_t>(index)]);
+}
+
+void LevelChooser::ChooseFolderNamed(const std::string& name)
+{
+    gs_.LevelFolder = name;
     SaveLevelFolder(gs_);
     Refresh();
 }

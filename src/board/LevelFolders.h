@@ -79,6 +79,8 @@ public:
     // A folder picked in the folder box: current and stored at once. A
     // position outside the list is ignored.
     void ChooseFolder(int index);
+    // The same for a folder that was not listed yet (one just imported).
+    void ChooseFolderNamed(const std::string& name);
 
     // False when no entry is selected (the dialog stays open).
     bool Load();

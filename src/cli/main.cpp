@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/DumpPack.h"
+#include "cli/Exchange.h"
 #include "cli/Play.h"
 #include "cli/Solve.h"
 #include "cli/Verify.h"
@@ -65,13 +66,25 @@ const char* const Usage =
     "                       recording too; ok, and problem when not ok\n"
     "    --max-states N     give up a level's search after N positions (default\n"
     "                       30000000; each search stops after 120 seconds)\n"
+    "  export FOLDER PACK write the level folder FOLDER as one level pack file\n"
+    "                     (PACK, a zip archive, by custom FOLDER.kelvory): its\n"
+    "                     level files, their recordings and a manifest\n"
+    "  import PACK PROGRAM_FOLDER [--replace]\n"
+    "                     make the level folder of a level pack under\n"
+    "                     PROGRAM_FOLDER, byte for byte as it was exported; a pack\n"
+    "                     that is damaged, holds other files, too many or too large\n"
+    "                     ones, or levels the game cannot read, is refused and\n"
+    "                     nothing is written\n"
+    "    --replace          replace a level folder of the same name; without it\n"
+    "                       the new folder gets a free name (NAME-2, NAME-3, ...)\n"
     "\n"
     "  -h, --help         this text\n"
     "  -v, --version      the program's version\n"
     "\n"
     "exit status: 0 done, 1 a file cannot be read, parsed or written (the reason\n"
-    "goes to standard error) or a level failed verify, 2 a usage error; solve:\n"
-    "3 no solution exists, 4 gave up at --max-states or --seconds\n";
+    "goes to standard error), a level failed verify or a pack was refused, 2 a\n"
+    "usage error; solve: 3 no solution exists, 4 gave up at --max-states or\n"
+    "--seconds\n";
 
 } // namespace
 
@@ -94,6 +107,10 @@ int main(int argc, char** argv)
         return kelvory::cli::RunDump(argc, argv);
     if (command == "pack")
         return kelvory::cli::RunPack(argc, argv);
+    if (command == "export")
+        return kelvory::cli::RunExport(argc, argv);
+    if (command == "import")
+        return kelvory::cli::RunImport(argc, argv);
     if (command == "play")
         return kelvory::cli::RunPlay(argc, argv);
     if (command == "solve")

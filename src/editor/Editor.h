@@ -87,6 +87,9 @@ public:
     // hold it. False (with the board check's message) when the board has not
     // exactly one technician.
     bool EditedLevelForPlay(LevelFileContent& level);
+    // A level pasted as text becomes the board being edited, with its title,
+    // author, hint, skill and gate texts: one step of the history, unsaved.
+    void PasteLevel(const LevelFileContent& level);
     // The check found keys that solve the board as it is now: a later save
     // of this same board offers them as the level's recording.
     void KeepSolution(const std::string& keys);

@@ -23,6 +23,8 @@ ProgramOptions ParseProgramOptions(const QStringList& arguments, const QString& 
     parser.addOption(helpOption);
     parser.addOption(versionOption);
     parser.addOption(folderOption);
+    parser.addPositionalArgument("PACK", "A level pack (.kelvory) to import: the game asks first, then shows its levels.",
+                                 "[PACK]");
 
     ProgramOptions options;
     const QString program = arguments.isEmpty() ? QString("kelvory") : QFileInfo(arguments.first()).fileName();
@@ -37,7 +39,7 @@ ProgramOptions ParseProgramOptions(const QStringList& arguments, const QString& 
         // object exists; the usage line names the program we were called as.
         QString help = parser.helpText();
         const qsizetype firstBreak = help.indexOf('\n');
-        help.replace(0, firstBreak, "Usage: " + program + " [options]");
+        help.replace(0, firstBreak, "Usage: " + program + " [options] [PACK]");
         options.message = help;
         return options;
     }
@@ -46,10 +48,13 @@ ProgramOptions ParseProgramOptions(const QStringList& arguments, const QString& 
         options.message = QString("Kelvory %1\n").arg(KELVORY_VERSION);
         return options;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    QStringList positional = parser.positionalArguments();
+    if (positional.size() == 1 && positional.first().endsWith(".kelvory", Qt::CaseInsensitive))
+        options.packFile = QFileInfo(positional.takeFirst()).absoluteFilePath();
+    if (!positional.isEmpty()) {
         options.action = ProgramOptions::Action::Error;
-        options.message = program + ": unexpected argument '" + parser.positionalArguments().first() +
-                          "'\nTry '" + program + " --help'.\n";
+        options.message = program + ": unexpected argument '" + positional.first() + "'\nTry '" + program +
+                          " --help'.\n";
         return options;
     }
 

@@ -3,6 +3,7 @@
 #include "ui/frmEditor.h"
 
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -12,6 +13,7 @@
 
 #include "ui/BoardView.h"
 #include "ui/GlyphPainter.h"
+#include "ui/PackExchange.h"
 #include "ui/frmLevelLoad.h"
 #include "editor/TestPlay.h"
 #include "ui/frmCheckSolvable.h"
@@ -146,6 +148,9 @@ frmEditor::frmEditor(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { editor_->Undo(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { editor_->Redo(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { editor_->Redo(); });
+    // The level as text, to pass on in a message or take from one.
+    shortcut(QKeySequence::Copy, [this] { CopyLevel(); });
+    shortcut(QKeySequence::Paste, [this] { PasteLevel(); });
     shortcut(QKeySequence(Qt::Key_T), [this] { TestPlay(); });
     shortcut(QKeySequence(Qt::Key_K), [this] { CheckSolvable(); });
 
@@ -252,6 +257,25 @@ bool frmEditor::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmEditor::CopyLevel()
+{
+    CopyLevelText(EditedLevel(gs_, editor_->Window()),
+                  LevelFileNameFor(std::max<int>(gs_.LevelNumber, 0), ".lev"));
+}
+
+void frmEditor::PasteLevel()
+{
+    LevelFileContent level;
+    std::string problem;
+    if (!PasteLevelText(level, problem)) {
+        QMessageBox::warning(this, tr("Paste Level"),
+                             tr("The clipboard does not hold a level's text (as kelvory-cli dump writes it): %1.")
+                                 .arg(QString::fromUtf8(problem)));
+        return;
+    }
+    editor_->PasteLevel(level);
 }
 
 void frmEditor::SetCaption(const std::string& caption)

@@ -85,6 +85,11 @@ public:
     // Check solvable (K): the solver on the board being edited, in the
     // background, with the answer in a dialog.
     void CheckSolvable();
+    // Ctrl+C and Ctrl+V: the level being edited as the text kelvory-cli
+    // dump writes, on the clipboard; a pasted text that pack refuses is
+    // named with its fault, and the board stays.
+    void CopyLevel();
+    void PasteLevel();
     SolveLimits CheckLimits;
 
     // EditorView

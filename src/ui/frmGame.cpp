@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFontDatabase>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
@@ -20,6 +23,8 @@
 #include "game/Par.h"
 #include "ui/BoardView.h"
 #include "ui/GlyphPainter.h"
+#include "ui/PackExchange.h"
+#include "shell/SafeFile.h"
 #include "ui/frmLevelLoad.h"
 #include "ui/QtPlatform.h"
 #include "ui/frmHelp.h"
@@ -155,6 +160,8 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     back.setColor(QPalette::Window, ToQColor(gs.OpenSpaceColour));
     setPalette(back);
     setAutoFillBackground(true);
+    // A level pack dropped on the window is imported.
+    setAcceptDrops(true);
 
     // The window's controls first: the rules' window load already shows
     // counters and takes the loss screen down.
@@ -495,6 +502,10 @@ void frmGame::HandleWindowKey(const QKeyEvent& event)
     case Qt::Key_Equal: Zoom(layout_.cell + 4); break;
     case Qt::Key_Minus: Zoom(layout_.cell - 4); break;
     case Qt::Key_0: Zoom(NormalCellSize); break;
+    case Qt::Key_C:
+        if (!(modifiers & Qt::ShiftModifier))
+            CopyLevelText();
+        break;
     case Qt::Key_Y:
         // Ctrl+Y is the redo command as Y is.
         if (!(modifiers & Qt::ShiftModifier))
@@ -502,6 +513,60 @@ void frmGame::HandleWindowKey(const QKeyEvent& event)
         break;
     default: break;
     }
+}
+
+void frmGame::CopyLevelText()
+{
+    const std::string fileName = LevelFileNameFor(gs_.LevelNumber, ".lev");
+    if (memoryLevel_) {
+        kelvory::CopyLevelText(*memoryLevel_, fileName);
+        return;
+    }
+    std::string bytes;
+    LevelFileContent level;
+    std::string problem;
+    if (!ReadFileBytes(LevelFolderPath(gs_) + fileName, bytes) || !ParseLevelFile(bytes, level, problem)) {
+        Beep(gs_);
+        return;
+    }
+    kelvory::CopyLevelText(level, fileName);
+}
+
+void frmGame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!memoryLevel_ && !DroppedPack(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmGame::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedPack(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Out of the drop's own handling: the questions and the dialog are modal.
+    QTimer::singleShot(0, this, [this, path] { ImportDroppedPack(path); });
+}
+
+void frmGame::ImportDroppedPack(const QString& path)
+{
+    const std::string folder = ImportPack(gs_, this, path, true);
+    if (folder.empty() || game_->Unloaded())
+        return;
+    const std::string oldFolder = gs_.LevelFolder;
+    const std::string oldFile = gs_.LevelFileName;
+    gs_.LevelFolder = folder;
+    SaveLevelFolder(gs_);
+    gs_.LevelFileName.clear();
+    // The load command, as L gives it: it shows the new folder's levels.
+    game_->KeyPress('l');
+    if (gs_.LevelFileName.empty() && !game_->Unloaded()) {
+        // Nothing chosen: the level in play keeps its folder.
+        gs_.LevelFolder = oldFolder;
+        SaveLevelFolder(gs_);
+        gs_.LevelFileName = oldFile;
+    }
+    txtInput->setFocus();
 }
 
 bool frmGame::eventFilter(QObject* watched, QEvent* event)

@@ -113,6 +113,13 @@ public:
     // BoxAnchor: boxes open beside the board.
     QRect AreaToKeepClear() const override;
 
+    // Ctrl+C: the current level's text, as kelvory-cli dump prints its file
+    // (the level as it starts, not the position reached), on the clipboard.
+    void CopyLevelText();
+    // A level pack dropped on the window: imported after asking, then the
+    // level-load dialog shows the new folder's levels.
+    void ImportDroppedPack(const QString& path);
+
     // The loss screen's text, exactly as the player reads it.
     static std::string BlueScreenText(const std::string& newLine);
 
@@ -124,6 +131,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QWidget* BuildSidePanel();

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmLevelLoad.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include "game/Par.h"
 #include "shell/Helpers.h"
 #include "shell/Settings.h"
+#include "ui/PackExchange.h"
 #include "ui/QtText.h"
 
 namespace kelvory {
@@ -23,6 +26,9 @@ namespace {
 
 constexpr int PreviewLeft = 684;
 constexpr int PreviewWidth = 200;
+// Import and export, side by side below the preview.
+constexpr int PackButtonWidth = 125;
+constexpr int PackButtonsWidth = 2 * PackButtonWidth + 8;
 
 } // namespace
 
@@ -32,7 +38,7 @@ frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs
     setModal(true);
     // The described controls keep their places; the preview widens the
     // dialog to their right.
-    setFixedSize(PreviewLeft + PreviewWidth + 16, 241);
+    setFixedSize(PreviewLeft + std::max(PreviewWidth, PackButtonsWidth) + 16, 241);
 
     lbxFiles = new QListWidget(this);
     lbxFiles->setObjectName("lbxFiles");
@@ -64,9 +70,20 @@ frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs
 
     Preview = new BoardView(previewBoard_, this);
     Preview->setObjectName("Preview");
-    Preview->setGeometry(PreviewLeft, 24, PreviewWidth, PreviewWidth * BoardRows / BoardColumns);
+    Preview->setGeometry(PreviewLeft + (PackButtonsWidth - PreviewWidth) / 2, 24, PreviewWidth,
+                         PreviewWidth * BoardRows / BoardColumns);
     Preview->SetBackColour(gs_.OpenSpaceColour);
     Preview->setToolTip("The selected level as it is saved");
+    cmdImport = new QPushButton(tr("&Import pack..."), this);
+    cmdImport->setObjectName("cmdImport");
+    cmdImport->setGeometry(PreviewLeft, 184, PackButtonWidth, 33);
+    cmdImport->setAutoDefault(false);
+    cmdImport->setToolTip(tr("Add the level folder of a level pack (.kelvory) to your levels"));
+    cmdExport = new QPushButton(tr("E&xport folder..."), this);
+    cmdExport->setObjectName("cmdExport");
+    cmdExport->setGeometry(PreviewLeft + PackButtonsWidth - PackButtonWidth, 184, PackButtonWidth, 33);
+    cmdExport->setAutoDefault(false);
+    cmdExport->setToolTip(tr("Write the shown level folder as one level pack file to give to others"));
 
     // The activation, in its order: filter, empty result, lists, caption.
     doubleClicked_ = false;
@@ -85,6 +102,11 @@ frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs
     connect(cbxlevfolders, &QComboBox::currentIndexChanged, this, &frmLevelLoad::FolderChosen);
     connect(cmdLoad, &QPushButton::clicked, this, &frmLevelLoad::LoadLevel);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLevelLoad::reject);
+    connect(cmdImport, &QPushButton::clicked, this, &frmLevelLoad::ImportPackChosen);
+    connect(cmdExport, &QPushButton::clicked, this, [this] {
+        ExportLevelFolderAsPack(gs_, this);
+        lbxFiles->setFocus();
+    });
     // The selection counts, not the current row: a list that takes the
     // focus makes its first row current without selecting it.
     connect(lbxFiles, &QListWidget::itemSelectionChanged, this, [this] {
@@ -112,6 +134,18 @@ std::string frmLevelLoad::Choose(GameState& gs, QWidget* parent)
     frmLevelLoad dialog(gs, parent);
     dialog.exec();
     return gs.LevelFileName;
+}
+
+void frmLevelLoad::ImportPackChosen()
+{
+    const QString path = ChoosePackToImport(this);
+    const std::string folder = path.isEmpty() ? std::string() : ImportPack(gs_, this, path, false);
+    if (!folder.empty()) {
+        chooser_->ChooseFolderNamed(folder);
+        RefreshLoadLists();
+        ShowPreview();
+    }
+    lbxFiles->setFocus();
 }
 
 void frmLevelLoad::RefreshLoadLists()

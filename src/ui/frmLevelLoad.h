@@ -36,6 +36,10 @@ public:
     QComboBox* cbxfilter = nullptr;
     QPushButton* cmdLoad = nullptr;
     QPushButton* cmdCancel = nullptr;
+    // Below the preview: a level pack into a new folder, which the lists
+    // then show, and the shown folder out as a pack.
+    QPushButton* cmdImport = nullptr;
+    QPushButton* cmdExport = nullptr;
     // A small picture of the selected level's board, right of the buttons.
     BoardView* Preview = nullptr;
     const BoardWindow& PreviewBoard() const { return previewBoard_; }
@@ -54,6 +58,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ImportPackChosen();
     void FilterChosen(int index);
     void FolderChosen(int index);
     void RefreshLoadLists();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "ui/QtSettingsStore.h"
 #include "shell/Startup.h"
 #include "ui/GameIcon.h"
+#include "ui/PackExchange.h"
 #include "ui/frmIntro.h"
 
 int main(int argc, char** argv)
@@ -84,5 +86,8 @@ int main(int argc, char** argv)
     kelvory::IntroLoad(gs);
     kelvory::frmIntro intro(gs);
     intro.show();
+    // A level pack the player opened (a file manager's double click).
+    if (!options.packFile.isEmpty())
+        QTimer::singleShot(0, &intro, [&] { kelvory::OpenPackFromCommandLine(gs, intro, options.packFile); });
     return QApplication::exec();
 }

@@ -43,6 +43,19 @@ entry=$(gzip -dc "$prefix/share/doc/kelvory/changelog.gz" | head -n 1 | sed -n '
 desktop=$prefix/share/applications/org.kelvory.kelvory.desktop
 out=$(desktop-file-validate "$desktop" 2>&1) && [[ -z $out ]] || fail "desktop-file-validate: $out"
 out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli: $out"
+
+# A level pack is a file type of its own and the game is its handler: the
+# caches that Debian's triggers build, built here for the prefix alone, name
+# the desktop entry for it.
+mime=$prefix/share/mime
+[[ -f $mime/packages/kelvory.xml ]] || fail "the level pack's file type is not installed"
+out=$(update-mime-database "$mime" 2>&1) || fail "update-mime-database refused kelvory.xml: $out"
+grep -qx 'application/x-kelvory-pack' "$mime/types" || fail "the file type database lacks the level pack"
+grep -q '\*\.kelvory' "$mime/globs2" || fail "the file type database does not know *.kelvory"
+out=$(update-desktop-database "$prefix/share/applications" 2>&1) || fail "update-desktop-database: $out"
+handler=$(XDG_DATA_DIRS=$prefix/share XDG_DATA_HOME=$work/no-data XDG_CONFIG_HOME=$work/no-config \
+  XDG_CONFIG_DIRS=$work/no-config XDG_CURRENT_DESKTOP= xdg-mime query default application/x-kelvory-pack)
+[[ $handler == org.kelvory.kelvory.desktop ]] || fail "xdg-mime names '$handler' as the level pack's handler"
 ! grep -q '^[EWIP]: ' <<<"$out" || fail "appstreamcli: $out"
 
 # The copyright file is machine-readable and every licence a Files paragraph

@@ -31,6 +31,7 @@ TEST(ProgramOptions, ChoosesTheProgramFolder)
         QString home;
         Action action;
         QString folder; // the chosen one; empty: none chosen
+        QString pack = {};
     };
     const Case cases[] = {
         {{"kelvory"}, "", Action::Run, ""},
@@ -44,6 +45,10 @@ TEST(ProgramOptions, ChoosesTheProgramFolder)
         {{"kelvory", "--program-folder"}, "", Action::Error, ""},
         {{"kelvory", "--colour"}, "", Action::Error, ""},
         {{"kelvory", "level1"}, "", Action::Error, ""},
+        // A level pack a file manager opens; one at most.
+        {{"kelvory", "/tmp/Their Levels.kelvory"}, "", Action::Run, "", "/tmp/Their Levels.kelvory"},
+        {{"kelvory", "--program-folder", option, "/tmp/a.KELVORY"}, "", Action::Run, option, "/tmp/a.KELVORY"},
+        {{"kelvory", "/tmp/a.kelvory", "/tmp/b.kelvory"}, "", Action::Error, ""},
         {{"kelvory", "--help"}, missing, Action::Help, ""},
         {{"kelvory", "--version"}, "", Action::Version, ""},
     };
@@ -53,13 +58,14 @@ TEST(ProgramOptions, ChoosesTheProgramFolder)
         EXPECT_EQ(options.action, c.action) << label;
         if (c.action == Action::Run) {
             EXPECT_EQ(options.programFolder, c.folder) << label;
+            EXPECT_EQ(options.packFile, c.pack) << label;
         } else {
             EXPECT_FALSE(options.message.isEmpty()) << label;
         }
     }
     const QString help = ParseProgramOptions({"/opt/kelvory/kelvory", "--help"}, "").message;
     EXPECT_TRUE(help.contains("--program-folder"));
-    EXPECT_TRUE(help.contains("Usage: kelvory [options]")) << help.toStdString();
+    EXPECT_TRUE(help.contains("Usage: kelvory [options] [PACK]")) << help.toStdString();
     EXPECT_TRUE(ParseProgramOptions({"kelvory", "--version"}, "").message.contains(KELVORY_VERSION));
     EXPECT_TRUE(ParseProgramOptions({"kelvory"}, missing).message.contains("KELVORY_HOME"));
 }
