@@ -12,7 +12,8 @@ build=${KELVORY_BUILD_DIR:-$root/build}
 # validate the installed desktop entry and metainfo in the tests; python3
 # runs the campaign's checks.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev libgtest-dev libgmock-dev
-          libbenchmark-dev librsvg2-bin desktop-file-utils appstream python3 "$@")
+          libbenchmark-dev librsvg2-bin desktop-file-utils appstream python3
+          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n "$@")
 "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" "${packages[@]}"
 
 # KELVORY_CMAKE_OPTIONS: further options for a tree's first configuration

@@ -27,11 +27,11 @@ QLabel* GlyphLabel(QWidget* parent, unsigned char code, const QColor& colour)
 frmMessage::frmMessage(QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmMessage");
-    setWindowTitle("Kelvory");
+    setWindowTitle(tr("Kelvory"));
     setModal(true);
     setStyleSheet("QDialog { background: #fbf7ea; } QLabel { color: #1c2340; }");
 
-    Label9 = new QLabel("Congratulations!", this);
+    Label9 = new QLabel(tr("Congratulations!"), this);
     Label9->setObjectName("Label9");
     QFont big = Label9->font();
     big.setPointSize(20);
@@ -40,7 +40,7 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent)
     Label9->setAlignment(Qt::AlignCenter);
     Label9->setStyleSheet("color: #24428f;");
 
-    Label10 = new QLabel("You have destroyed all copies of Windows and saved the Network.", this);
+    Label10 = new QLabel(tr("You have destroyed all copies of Windows and saved the Network."), this);
     Label10->setObjectName("Label10");
     Label10->setWordWrap(true);
     Label10->setAlignment(Qt::AlignCenter);
@@ -54,7 +54,7 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent)
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setPixmap(QPixmap::fromImage(GlyphPainter::Picture("congratulations", QSize(240, 150))));
 
-    cmdExit = new QPushButton("&Continue", this);
+    cmdExit = new QPushButton(tr("&Continue"), this);
     cmdExit->setObjectName("cmdExit");
     cmdExit->setDefault(true);
     cmdExit->setMinimumWidth(120);

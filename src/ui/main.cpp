@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -17,6 +18,8 @@
 #include "ui/QtSettingsStore.h"
 #include "shell/Startup.h"
 #include "ui/GameIcon.h"
+#include "ui/Language.h"
+#include "shell/PlayerOptions.h"
 #include "ui/frmIntro.h"
 
 int main(int argc, char** argv)
@@ -82,6 +85,9 @@ int main(int argc, char** argv)
     gs.ParFile = QDir::toNativeSeparators(settingsFolder + "/Par.txt").toStdString();
 
     kelvory::IntroLoad(gs);
+    // Before the first window and the first text of the core.
+    kelvory::InstallLanguage(kelvory::LanguageToUse(
+        QString::fromStdString(kelvory::ReadPlayerOptions(gs).language), QLocale::system().name()));
     kelvory::frmIntro intro(gs);
     intro.show();
     return QApplication::exec();

@@ -12,6 +12,7 @@ set(TEST_UI_SOURCES
   ui/HelpTest.cpp
   ui/IntroTest.cpp
   ui/KeyValueDialogTest.cpp
+  ui/LanguageTest.cpp
   ui/LevelLoadTest.cpp
   ui/QtPlatformTest.cpp
 )
