@@ -20,6 +20,8 @@ set(CPACK_CUSTOM_INSTALL_VARIABLES "KELVORY_GAME_BINDIR=games")
 # The libraries the programs link, with the versions they need, as
 # dpkg-shlibdeps reads them from the binaries.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own words (the Yes, No and Cancel of a box) in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # Debian's long description; CPack puts the summary line before it and
 # indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Ivo, a computer technician, walks a field of 15 by 20 cells where gravity

@@ -86,6 +86,14 @@
         <source>You must have 1 (and only 1) computer technician on the board.</source>
         <translation>Auf dem Spielfeld muss genau 1 Computertechniker stehen.</translation>
     </message>
+    <message>
+        <source>Test-play: %1  (Q returns to the editor)</source>
+        <translation>Probespiel: %1  (Q kehrt zum Editor zurück)</translation>
+    </message>
+    <message>
+        <source>a level without title</source>
+        <translation>ein Level ohne Titel</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1133,7 +1141,7 @@ Danke fürs Spielen!</translation>
     </message>
     <message>
         <source>Skill Level Filter:</source>
-        <translation>Nach Schwierigkeit filtern:</translation>
+        <translation>Schwierigkeit:</translation>
     </message>
     <message>
         <source>&amp;Load Level</source>

@@ -86,6 +86,14 @@
         <source>You must have 1 (and only 1) computer technician on the board.</source>
         <translation>Il faut 1 (et un seul) technicien informatique sur le terrain.</translation>
     </message>
+    <message>
+        <source>Test-play: %1  (Q returns to the editor)</source>
+        <translation>Essai : %1  (Q revient à l&apos;éditeur)</translation>
+    </message>
+    <message>
+        <source>a level without title</source>
+        <translation>un niveau sans titre</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1133,7 +1141,7 @@ Merci de jouer !</translation>
     </message>
     <message>
         <source>Skill Level Filter:</source>
-        <translation>Filtrer par difficulté :</translation>
+        <translation>Difficulté :</translation>
     </message>
     <message>
         <source>&amp;Load Level</source>

@@ -324,8 +324,8 @@ void Game::StartMemoryLevel()
     BuildBoard(gs_, window_, level.codeLine, level.flagLine, level.gateLine);
     view_.ShowPlayerPicture(true);
     gs_.LevelModified = false;
-    view_.SetCaption("Test-play: " + (level.title.empty() ? std::string("a level without title") : level.title) +
-                     "  (Q returns to the editor)");
+    view_.SetCaption(Say(KELVORY_TEXT("Editor", "Test-play: %1  (Q returns to the editor)"),
+                         {level.title.empty() ? Say(KELVORY_TEXT("Editor", "a level without title")) : level.title}));
     ResetTurnState();
     // A test-play is never the player's own attempt at a level of the game.
     assisted_ = true;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "editor/TestPlay.h"
+#include "ui/QtText.h"
 
 namespace kelvory {
 
@@ -65,7 +66,7 @@ void frmCheckSolvable::Poll()
     search_.reset();
     timer_->stop();
     finished_ = true;
-    lblResult->setText(QString::fromStdString(SolvableReport(outcome_, limits_)));
+    lblResult->setText(ShownText(SolvableReport(outcome_, limits_)));
     cmdClose->setText(tr("&Close"));
     const bool playable = outcome_.result == SolveResult::Solved && !outcome_.keys.empty();
     cmdPlay->setVisible(playable);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmMessage.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -77,7 +79,8 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent)
     layout->addWidget(Image1);
     layout->addWidget(Label10);
     layout->addWidget(cmdExit, 0, Qt::AlignHCenter);
-    setFixedWidth(420);
+    // Wider when a language's title needs it, never cut.
+    setFixedWidth(std::max(420, minimumSizeHint().width()));
 }
 
 } // namespace kelvory

@@ -183,7 +183,9 @@ TEST_F(Languages, EveryWindowShowsOnlyTranslatedTexts)
             std::unique_ptr<QWidget> window(open());
             window->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get())) << name;
-            QTest::qWait(50); // the game loads its first level once shown
+            // The game loads its first level once shown; the check shows
+            // its finding once the search is done.
+            QTest::qWait(name == std::string("check") ? 500 : 50);
             std::vector<std::pair<QString, QString>> texts;
             CollectTexts(window.get(), texts);
             int words = 0;
