@@ -217,7 +217,7 @@ TEST_F(Languages, EachShippedLanguageLoads)
         const char* busyLine; // a text of the core, in Windows-1252
     } cases[] = {
         {"de", "Herzlichen Glückwunsch!", "Die Leitung ist besetzt. Bitte sp\xE4ter noch einmal versuchen."},
-        {"fr", "Félicitations !", "La ligne est occup\xE9" "e. Rappelez plus tard."},
+        {"fr", "Félicitations\u00a0!", "La ligne est occup\xE9" "e. Rappelez plus tard."},
         {"en", "Congratulations!", "The line is busy. Try again later."},
     };
     for (const auto& c : cases) {
