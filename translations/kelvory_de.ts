@@ -276,7 +276,7 @@
     <name>Settings</name>
     <message>
         <source>Key not recognized.</source>
-        <translation>Schlüssel nicht erkannt.</translation>
+        <translation>Name nicht erkannt.</translation>
     </message>
 </context>
 <context>

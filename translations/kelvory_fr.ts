@@ -276,7 +276,7 @@
     <name>Settings</name>
     <message>
         <source>Key not recognized.</source>
-        <translation>Clé non reconnue.</translation>
+        <translation>Nom non reconnu.</translation>
     </message>
 </context>
 <context>
