@@ -26,8 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KELVORY_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Their triggers make a double click on a level pack open the game: the
 # file type database learns *.kelvory, and the desktop entry's MimeType
-# makes the game its handler.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils")
+# makes the game its handler. Qt's own words (the Yes, No and Cancel of a
+# box) come in the player's language with qt6-translations-l10n.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, qt6-translations-l10n")
 # Debian's long description; CPack puts the summary line before it and
 # indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Ivo, a computer technician, walks a field of 15 by 20 cells where gravity

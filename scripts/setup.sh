@@ -14,7 +14,7 @@ build=${KELVORY_BUILD_DIR:-$root/build}
 # the game opens level packs; python3 runs the campaign's checks.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev libgtest-dev libgmock-dev
           libbenchmark-dev libzip-dev librsvg2-bin desktop-file-utils appstream shared-mime-info xdg-utils
-          python3 "$@")
+          python3 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n "$@")
 "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" "${packages[@]}"
 # KELVORY_SETUP_PACKAGES_ONLY: install, but leave configuring and building
 # to the caller (package.sh configures a tree of its own with other flags).

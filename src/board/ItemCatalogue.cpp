@@ -4,35 +4,53 @@
 
 #include <cstring>
 
+#include "shell/Wording.h"
+
 namespace kelvory {
 
 namespace {
 
+// The tips are English; the editor shows them in the player's language.
 const char* const WindowsTip =
-    "Windows, when touches a boxed computer, both the computer and windows will freeze!";
+    KELVORY_TEXT("Items", "Windows, when touches a boxed computer, both the computer and windows will freeze!").english;
 
 const ItemKind Kinds[] = {
-    {1, 'a', "OpenSpace", "Open Space", true},
-    {2, 'b', "Wall", "Floor or Wall", true},
-    {3, 'c', "ElevatorShaft", "Elevator-shaft up for you or for the diskettes.", true},
+    {1, 'a', "OpenSpace", KELVORY_TEXT("Items", "Open Space").english, true},
+    {2, 'b', "Wall", KELVORY_TEXT("Items", "Floor or Wall").english, true},
+    {3, 'c', "ElevatorShaft", KELVORY_TEXT("Items", "Elevator-shaft up for you or for the diskettes.").english, true},
     {4, 'd', "WindowsCopy", WindowsTip, true},
-    {5, 'e', "BoxedComputer", "Boxed computer waiting for installation of an operating system.", true},
+    {5, 'e', "BoxedComputer",
+     KELVORY_TEXT("Items",
+                  "Boxed computer waiting for installation of an operating system.").english,
+     true},
     {6, 'f', "Pirate", WindowsTip, true},
     {7, 'g', "RivalDiskette",
-     "3.5\" diskette containing rival Operating System. Will install by touching frozen or boxed computer.",
+     KELVORY_TEXT("Items",
+                  "3.5\" diskette containing rival Operating System. Will install by touching frozen or boxed "
+                  "computer.").english,
      true},
     {8, 'h', "OldDiskette",
-     "5.25\" diskette; not good for much except stepping on and pushing up elevator shafts.", true},
-    {9, 'i', "Worm",
-     "Virus or worm - if touches the rival operating system diskette, the diskette will be rendered useless.",
+     KELVORY_TEXT("Items",
+                  "5.25\" diskette; not good for much except stepping on and pushing up elevator shafts.").english,
      true},
-    {10, 'j', "RivalComputer", "Computer with rival operating system installed.", true},
+    {9, 'i', "Worm",
+     KELVORY_TEXT("Items",
+                  "Virus or worm - if touches the rival operating system diskette, the diskette will be rendered "
+                  "useless.").english,
+     true},
+    {10, 'j', "RivalComputer", KELVORY_TEXT("Items", "Computer with rival operating system installed.").english, true},
     {11, 'k', "NavyComputer", "", false},
     {12, 'l', "InstallingComputer", "", false},
-    {13, 'm', "Mouse", "Mouse; will try to run away if picked up.", true},
-    {14, 'n', "FalseFloor", "False Floor; breaks first time it is crossed.", true},
-    {31, CodeTechnician, "Technician", "Ivo the computer technician; he looks a bit different in the game.", true},
-    {35, CodePasswordGate, "PasswordGate", "Obstructed passageway - need to supply password to get past.", true},
+    {13, 'm', "Mouse", KELVORY_TEXT("Items", "Mouse; will try to run away if picked up.").english, true},
+    {14, 'n', "FalseFloor", KELVORY_TEXT("Items", "False Floor; breaks first time it is crossed.").english, true},
+    {31, CodeTechnician, "Technician",
+     KELVORY_TEXT("Items",
+                  "Ivo the computer technician; he looks a bit different in the game.").english,
+     true},
+    {35, CodePasswordGate, "PasswordGate",
+     KELVORY_TEXT("Items",
+                  "Obstructed passageway - need to supply password to get past.").english,
+     true},
 };
 
 Cell Look(unsigned char glyph, Colour fore, Colour back, std::int16_t backStyle, bool bold)

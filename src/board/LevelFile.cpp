@@ -11,6 +11,7 @@
 #include "shell/SafeFile.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
+#include "shell/Wording.h"
 
 namespace kelvory {
 
@@ -35,18 +36,22 @@ LevelRead ReadLevelFile(GameState& gs, BoardWindow& board)
     if (!std::filesystem::exists(path, error))
         return {LevelReadFault::Missing, {}}; // the caller reports a missing file
 
-    const std::string fileText = "The file " + gs.LevelFileName;
     std::string bytes;
     switch (ReadRegularFile(path, bytes)) {
     case FileRead::Ok:
         break;
     case FileRead::Unreadable:
-        return Refused(gs, LevelReadFault::Unreadable, fileText + " could not be read.");
+        return Refused(gs, LevelReadFault::Unreadable,
+                       Say(KELVORY_TEXT("Files", "The file %1 could not be read."), {gs.LevelFileName}));
     case FileRead::NotAFile:
-        return Refused(gs, LevelReadFault::NotAFile, fileText + " could not be read: it is not a regular file.");
+        return Refused(gs, LevelReadFault::NotAFile,
+                       Say(KELVORY_TEXT("Files", "The file %1 could not be read: it is not a regular file."),
+                           {gs.LevelFileName}));
     case FileRead::TooLarge:
         return Refused(gs, LevelReadFault::TooLarge,
-                       fileText + " could not be read: it is larger than 1 MiB, too large for a level file.");
+                       Say(KELVORY_TEXT("Files", "The file %1 could not be read: it is larger than 1 MiB, too "
+                                                 "large for a level file."),
+                           {gs.LevelFileName}));
     }
     // A damaged file is refused as a whole: the board and the level's fields
     // stay as they were. An empty code line is refused without a message,
@@ -59,9 +64,15 @@ LevelRead ReadLevelFile(GameState& gs, BoardWindow& board)
     case LevelFileFault::NoBoard:
         return {LevelReadFault::NoBoard, {}};
     case LevelFileFault::Unreadable:
-        return Refused(gs, LevelReadFault::WrongVersion, fileText + " " + problem + ".");
+        return Refused(gs, LevelReadFault::WrongVersion,
+                       Say(KELVORY_TEXT("Files", "The file %1 is not readable by this version of the game level "
+                                                 "loader."),
+                           {gs.LevelFileName}));
     case LevelFileFault::Damaged:
-        return Refused(gs, LevelReadFault::Damaged, fileText + " " + problem + ".");
+        // What is damaged is told in the format's own (English) words.
+        return Refused(gs, LevelReadFault::Damaged,
+                       Say(KELVORY_TEXT("Files", "The file %1 is damaged: %2."),
+                           {gs.LevelFileName, problem.substr(problem.find(':') + 2)}));
     }
 
     gs.SkillLevel = static_cast<std::int16_t>(content.skill);
@@ -142,7 +153,8 @@ LevelFileContent CollectLevelFile(GameState& gs, const BoardWindow& window, cons
             if (cell.Tag == CodePasswordGate) {
                 if (!keepQandA && count == MaxQandA) {
                     if (gs.platform)
-                        gs.platform->MessageBox("Maximum of 25 Q&A allowed. All others will be ignored",
+                        gs.platform->MessageBox(
+                            Say(KELVORY_TEXT("Editor", "Maximum of 25 Q&A allowed. All others will be ignored")),
                                                 ProductTitle(), MessageIcon::Critical, MessageButtons::Ok);
                     codes.back() = CodeOpenSpace;
                 } else if (!keepQandA) {
@@ -178,8 +190,10 @@ bool WriteLevelFile(GameState& gs, const BoardWindow& board, const std::string& 
     if (extension == ".lev" && std::filesystem::exists(path, error)) {
         // Without a platform nobody can say Yes: nothing is overwritten.
         const MessageAnswer answer =
-            gs.platform ? gs.platform->MessageBox(path + " already exists. Do you wish to overwrite it?",
-                                                  "Kelvory Editor", MessageIcon::Question, MessageButtons::YesNo)
+            gs.platform ? gs.platform->MessageBox(
+                              Say(KELVORY_TEXT("Files", "%1 already exists. Do you wish to overwrite it?"), {path}),
+                              Say(KELVORY_TEXT("Editor", "Kelvory Editor")), MessageIcon::Question,
+                              MessageButtons::YesNo)
                         : MessageAnswer::No;
         if (answer != MessageAnswer::Yes)
             return false;

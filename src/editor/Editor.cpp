@@ -10,6 +10,7 @@
 #include "game/RecordingFile.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
+#include "shell/Wording.h"
 
 namespace kelvory {
 
@@ -17,11 +18,11 @@ namespace {
 
 constexpr int CellPixels = 32;
 
-bool Ask(GameState& gs, const std::string& text, MessageIcon icon)
+bool Ask(GameState& gs, CoreText text, MessageIcon icon)
 {
     // Without a platform nobody can agree: the command does not go on.
     return gs.platform &&
-           gs.platform->MessageBox(text, EditorBoxCaption, icon, MessageButtons::YesNo) == MessageAnswer::Yes;
+           gs.platform->MessageBox(Say(text), Say(EditorBoxCaption), icon, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 } // namespace
@@ -41,12 +42,13 @@ bool EditorCellAt(double x, double y, int& row, int& column)
 
 std::string SelectionText(const BoardWindow& window, int index)
 {
-    return " Current Selection:  " + window.Prototype(index).ToolTipText;
+    return Say(KELVORY_TEXT("Editor", " Current Selection:  %1"),
+               {Say(CoreText{"Items", window.Prototype(index).ToolTipText.c_str()})});
 }
 
 std::string EditorCaption()
 {
-    return EditorBoxCaption;
+    return Say(EditorBoxCaption);
 }
 
 std::string EditorCaption(const std::string& title)
@@ -161,7 +163,8 @@ bool Editor::ValidateBoard()
     if (technicians == 1)
         return true;
     if (gs_.platform)
-        gs_.platform->MessageBox(TechnicianMessage, EditorBoxCaption, MessageIcon::Information, MessageButtons::Ok);
+        gs_.platform->MessageBox(Say(TechnicianMessage), Say(EditorBoxCaption), MessageIcon::Information,
+                                 MessageButtons::Ok);
     return false;
 }
 
@@ -326,7 +329,7 @@ bool Editor::MayClose()
         return true;
     // Without a platform nobody can answer: the work is kept.
     const MessageAnswer answer =
-        gs_.platform ? gs_.platform->MessageBox(CloseQuestion, EditorBoxCaption, MessageIcon::Exclamation,
+        gs_.platform ? gs_.platform->MessageBox(Say(CloseQuestion), Say(EditorBoxCaption), MessageIcon::Exclamation,
                                                 MessageButtons::YesNoCancel)
                      : MessageAnswer::Cancel;
     switch (answer) {

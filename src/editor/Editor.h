@@ -14,6 +14,7 @@
 #include "editor/EditorView.h"
 #include "shell/Keys.h"
 #include "solver/Position.h"
+#include "shell/Wording.h"
 
 namespace kelvory {
 
@@ -30,16 +31,18 @@ std::string SelectionText(const BoardWindow& window, int index);
 std::string EditorCaption();
 std::string EditorCaption(const std::string& title);
 
-inline const char* const EditorBoxCaption = "Kelvory Editor";
-inline const char* const ClearQuestion = "Are you sure you want to clear the playing field?";
-inline const char* const LoadQuestion =
-    "Are you sure you want to load a new level\rwithout saving changes to the current level?";
-inline const char* const QuitQuestion = "Are you sure you want to quit without saving changes?";
-inline const char* const CloseQuestion =
-    "Do you want to save the changes to this level before closing the editor?";
-inline const char* const RecordingQuestion =
-    "Save the solution found by the last check as this level's recording?";
-inline const char* const TechnicianMessage = "You must have 1 (and only 1) computer technician on the board.";
+inline constexpr CoreText EditorBoxCaption = KELVORY_TEXT("Editor", "Kelvory Editor");
+inline constexpr CoreText ClearQuestion = KELVORY_TEXT("Editor", "Are you sure you want to clear the playing field?");
+inline constexpr CoreText LoadQuestion =
+    KELVORY_TEXT("Editor", "Are you sure you want to load a new level\rwithout saving changes to the current level?");
+inline constexpr CoreText QuitQuestion =
+    KELVORY_TEXT("Editor", "Are you sure you want to quit without saving changes?");
+inline constexpr CoreText CloseQuestion =
+    KELVORY_TEXT("Editor", "Do you want to save the changes to this level before closing the editor?");
+inline constexpr CoreText RecordingQuestion =
+    KELVORY_TEXT("Editor", "Save the solution found by the last check as this level's recording?");
+inline constexpr CoreText TechnicianMessage =
+    KELVORY_TEXT("Editor", "You must have 1 (and only 1) computer technician on the board.");
 
 class Editor {
 public:

@@ -7,6 +7,7 @@
 #include "board/LevelFile.h"
 #include "game/StandaloneGame.h"
 #include "solver/SearchGame.h"
+#include "shell/Wording.h"
 
 namespace kelvory {
 
@@ -21,9 +22,15 @@ std::string Grouped(std::uint64_t value)
     return digits;
 }
 
-std::string Plural(std::uint64_t count, const std::string& word)
+// one and many are the count's words with %1 for the number.
+std::string Plural(std::uint64_t count, CoreText one, CoreText many)
 {
-    return Grouped(count) + " " + word + (count == 1 ? "" : "s");
+    return Say(count == 1 ? one : many, {Grouped(count)});
+}
+
+std::string Positions(std::uint64_t count)
+{
+    return Plural(count, KELVORY_TEXT("Check", "%1 position"), KELVORY_TEXT("Check", "%1 positions"));
 }
 
 } // namespace
@@ -66,24 +73,27 @@ Position LevelStartPosition(const GameState& editor, const LevelFileContent& lev
 
 std::string SolvableReport(const SolveOutcome& outcome, const SolveLimits& limits)
 {
-    const std::string explored = Plural(outcome.states, "position") + " explored";
+    const std::string explored = Say(KELVORY_TEXT("Check", "%1 explored"), {Positions(outcome.states)});
     switch (outcome.result) {
     case SolveResult::Solved:
         if (outcome.keys.empty())
-            return "The level is already won at its start: it holds no copy of Windows to destroy.";
-        return "Solvable: the shortest solution takes " + Plural(static_cast<std::uint64_t>(outcome.moves), "move") +
-               " (" + explored + ").";
+            return Say(KELVORY_TEXT("Check",
+                                    "The level is already won at its start: it holds no copy of Windows to destroy."));
+        return Say(KELVORY_TEXT("Check", "Solvable: the shortest solution takes %1 (%2)."),
+                   {Plural(static_cast<std::uint64_t>(outcome.moves), KELVORY_TEXT("Check", "%1 move"),
+                           KELVORY_TEXT("Check", "%1 moves")),
+                    explored});
     case SolveResult::Unsolvable:
-        return "No solution: every reachable position was explored (" + explored + ").";
+        return Say(KELVORY_TEXT("Check", "No solution: every reachable position was explored (%1)."), {explored});
     case SolveResult::GaveUp:
         if (limits.seconds > 0 && outcome.states < limits.maxStates) {
             char seconds[32];
             std::snprintf(seconds, sizeof seconds, "%g", limits.seconds);
-            return std::string("Not decided within ") + seconds + " seconds (" + explored + ").";
+            return Say(KELVORY_TEXT("Check", "Not decided within %1 seconds (%2)."), {seconds, explored});
         }
-        return "Not decided within " + Plural(limits.maxStates, "position") + " (" + explored + ").";
+        return Say(KELVORY_TEXT("Check", "Not decided within %1 (%2)."), {Positions(limits.maxStates), explored});
     case SolveResult::Cancelled:
-        return "Check stopped (" + explored + ").";
+        return Say(KELVORY_TEXT("Check", "Check stopped (%1)."), {explored});
     }
     return {};
 }

@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Game.h"
 
+#include "board/LevelTexts.h"
+
 #include <cctype>
 #include <cstdio>
 
 #include "board/LevelFile.h"
+#include "board/LevelTexts.h"
 #include "shell/Helpers.h"
 #include "shell/Keys.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
 #include "shell/SmallText.h"
+#include "shell/Wording.h"
 
 namespace kelvory {
 
@@ -124,8 +128,9 @@ LevelRead Game::LoadLevelIntoWindow()
     LevelRead read = ReadLevelFile(gs_, window_);
     view_.ShowPlayerPicture(true);
     if (read.Loaded()) {
-        view_.SetCaption("Level #" + std::to_string(gs_.LevelNumber) + " by " + gs_.LevelAuthor + ":  " +
-                         gs_.LevelTitle);
+        view_.SetCaption(Say(KELVORY_TEXT("Game", "Level #%1 by %2:  %3"),
+                             {std::to_string(gs_.LevelNumber), gs_.LevelAuthor,
+                              ShownLevelText(gs_, gs_.LevelNumber, "title", gs_.LevelTitle)}));
         ResetTurnState();
         // A new attempt at the level, without help so far.
         assisted_ = false;
@@ -162,7 +167,8 @@ void Game::StartLevel()
 
     const std::size_t skill = gs_.SkillLevel >= 0 && gs_.SkillLevel <= 3 ? static_cast<std::size_t>(gs_.SkillLevel) : 0;
     view_.SetPhone(static_cast<Colour>(LeadingNumber(gs_.SkillColours[skill])),
-                   "Technical Support Hotline for " + TrimRight(gs_.SkillNames[skill]) + " Levels.");
+                   Say(KELVORY_TEXT("Hotline", "Technical Support Hotline for %1 Levels."),
+                       {TrimRight(gs_.SkillNames[skill])}));
     FaceDirection("e");
     ShowCounters();
 }

@@ -6,10 +6,13 @@
 
 #include <cctype>
 
+#include "board/LevelFile.h"
+#include "board/LevelTexts.h"
 #include "game/Game.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
+#include "shell/Wording.h"
 
 namespace kelvory {
 
@@ -23,21 +26,31 @@ GateQandA ParseGateText(const std::string& text)
 
 bool Game::PassGate(int row, int column)
 {
-    const GateQandA gate = ParseGateText(window_.At(row, column).ToolTipText);
+    const std::string& text = window_.At(row, column).ToolTipText;
+    const GateQandA gate = ParseGateText(text);
+    // The player reads the gate in his language and may answer in it too;
+    // the level's own answer always opens the gate.
+    const int entry = FindQandA(gs_, text);
+    const GateQandA shown =
+        entry > 0 ? ParseGateText(ShownLevelText(gs_, gs_.LevelNumber, "question " + std::to_string(entry), text))
+                  : gate;
     if ((gate.question.empty() && gate.answer.empty()) || gs_.PlaybackActive)
         return true;
     if (ReadSettingUpper(gs_, "Passwords") == "JUMP PAST")
         return true;
     if (gate.answer.empty()) {
         if (gs_.platform)
-            gs_.platform->MessageBox(gate.question, "Message", MessageIcon::Information, MessageButtons::Ok);
+            gs_.platform->MessageBox(shown.question, Say(KELVORY_TEXT("Gates", "Message")), MessageIcon::Information,
+                                     MessageButtons::Ok);
         return true;
     }
     askingGate_ = {row, column};
     const std::string typed =
-        gs_.platform ? gs_.platform->InputBox(gate.question, "Password Required", "") : std::string();
+        gs_.platform ? gs_.platform->InputBox(shown.question, Say(KELVORY_TEXT("Gates", "Password Required")), "")
+                     : std::string();
     askingGate_ = {};
-    const bool allowed = PasswordMatches(typed, gate.answer);
+    const bool allowed = PasswordMatches(typed, gate.answer) ||
+                         (!shown.answer.empty() && PasswordMatches(typed, shown.answer));
     if (!allowed)
         Beep(gs_);
     return allowed;

@@ -4,15 +4,18 @@
 // given by a support line that is mostly busy and keeps office hours.
 #include "game/Game.h"
 
+#include "board/LevelTexts.h"
+
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
+#include "shell/Wording.h"
 
 namespace kelvory {
 
 namespace {
 
-const char* const HotlineCaption = "Technical Support Hotline";
+constexpr CoreText HotlineCaption = KELVORY_TEXT("Hotline", "Technical Support Hotline");
 
 // A whole number 1..k with equal chances from the platform's sequence.
 int Draw(GameState& gs, int k)
@@ -36,7 +39,7 @@ HotlineAnswer Game::CallHotline()
     if (!gs_.platform)
         return HotlineAnswer::LineBusy; // no line to call
     Platform& platform = *gs_.platform;
-    const std::string caption = HotlineCaption;
+    const std::string caption = Say(HotlineCaption);
     if (ReadSettingUpper(gs_, "HotLine") == "OFFSHIFT") {
         ShowSupportMessage(caption);
         return HotlineAnswer::Hint;
@@ -46,14 +49,17 @@ HotlineAnswer Game::CallHotline()
         Pause(gs_, 1);
     }
     if (Draw(gs_, 4) != 2) {
-        platform.MessageBox("The line is busy. Try again later.", caption, MessageIcon::Information,
+        platform.MessageBox(Say(KELVORY_TEXT("Hotline", "The line is busy. Try again later.")), caption,
+                            MessageIcon::Information,
                             MessageButtons::Ok);
         return HotlineAnswer::LineBusy;
     }
     if (!OfficeHours(platform.Now())) {
         // What the caller leaves is never kept.
-        platform.InputBox("Thank-you for calling, our hours of operation are Monday to Friday, "
-                          "9:00am to 5:00pm. Please call back during those hours or leave a message below.",
+        platform.InputBox(Say(KELVORY_TEXT("Hotline",
+                                           "Thank-you for calling, our hours of operation are Monday to Friday, "
+                                           "9:00am to 5:00pm. Please call back during those hours or leave a "
+                                           "message below.")),
                           caption, "");
         return HotlineAnswer::OutOfHours;
     }
@@ -61,8 +67,9 @@ HotlineAnswer Game::CallHotline()
         ShowSupportMessage(caption);
         return HotlineAnswer::Hint;
     }
-    while (platform.MessageBox("Thank-you for calling, all our operators are currently busy. \r"
-                               "Your call is valuable to us. Please wait!",
+    while (platform.MessageBox(Say(KELVORY_TEXT("Hotline",
+                                                "Thank-you for calling, all our operators are currently busy. \r"
+                                                "Your call is valuable to us. Please wait!")),
                                caption, MessageIcon::Information, MessageButtons::RetryCancel) == MessageAnswer::Retry) {
     }
     return HotlineAnswer::OperatorsBusy;
@@ -71,9 +78,11 @@ HotlineAnswer Game::CallHotline()
 void Game::ShowSupportMessage(const std::string& caption)
 {
     const std::string text = !gs_.LevelHint.empty()
-                                 ? gs_.LevelHint
-                                 : "Welcome to the technical support hotline!\r"
-                                   "We are very sorry, but support for the current level does not exist.";
+                                 ? ShownLevelText(gs_, gs_.LevelNumber, "hint", gs_.LevelHint)
+                                 : Say(KELVORY_TEXT("Hotline",
+                                                    "Welcome to the technical support hotline!\r"
+                                                    "We are very sorry, but support for the current level does "
+                                                    "not exist."));
     if (gs_.platform)
         gs_.platform->MessageBox(text, caption, MessageIcon::Information, MessageButtons::Ok);
 }

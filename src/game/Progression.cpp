@@ -13,6 +13,7 @@
 #include "shell/Platform.h"
 #include "shell/Settings.h"
 #include "shell/SmallText.h"
+#include "shell/Wording.h"
 
 namespace kelvory {
 
@@ -159,10 +160,10 @@ void Game::ShowAllLevelsDone()
 {
     if (gs_.platform)
         gs_.platform->MessageBox(
-            "You have completed all the levels. If you enjoyed the game,\r"
-            "please write a new level using the level editor and e-mail it\r"
-            "to us for inclusion in the next version of Kelvory.\r"
-            "See the online help for details.",
+            Say(KELVORY_TEXT("Progression", "You have completed all the levels. If you enjoyed the game,\r"
+                                            "please write a new level using the level editor and e-mail it\r"
+                                            "to us for inclusion in the next version of Kelvory.\r"
+                                            "See the online help for details.")),
             ProductTitle(), MessageIcon::None, MessageButtons::Ok);
     LevelState = LevelStatus::AllLevelsDone;
 }
@@ -230,7 +231,7 @@ void Game::PreviousLevel()
 {
     if (gs_.LevelNumber == 1) {
         Beep(gs_);
-        ShowMessage(gs_, "There are no previous levels");
+        ShowMessage(gs_, Say(KELVORY_TEXT("Progression", "There are no previous levels")));
     } else {
         LoadLevelNumber(gs_.LevelNumber - 1);
     }
@@ -283,11 +284,12 @@ void Game::ShowFirstLevelGuide()
     if (gs_.LevelTitle.compare(0, 11, "Ivo's Guide") != 0)
         return;
     ShowMessage(gs_,
-                "Welcome to Kelvory, a game of logic and strategy!\r"
-                "This first level will help you learn how to play the game.\r\r"
-                "You are Ivo, the computer technician in the top-left corner.\r"
-                "Just use the left and right arrow keys to start moving!\r"
-                "You will receive lots of messages along the way to help you.");
+                Say(KELVORY_TEXT("Progression",
+                                 "Welcome to Kelvory, a game of logic and strategy!\r"
+                                 "This first level will help you learn how to play the game.\r\r"
+                                 "You are Ivo, the computer technician in the top-left corner.\r"
+                                 "Just use the left and right arrow keys to start moving!\r"
+                                 "You will receive lots of messages along the way to help you.")));
 }
 
 bool Game::PlayLevel(const LevelFileContent& level, const std::string& solution)
@@ -322,8 +324,8 @@ void Game::StartMemoryLevel()
     BuildBoard(gs_, window_, level.codeLine, level.flagLine, level.gateLine);
     view_.ShowPlayerPicture(true);
     gs_.LevelModified = false;
-    view_.SetCaption("Test-play: " + (level.title.empty() ? std::string("a level without title") : level.title) +
-                     "  (Q returns to the editor)");
+    view_.SetCaption(Say(KELVORY_TEXT("Editor", "Test-play: %1  (Q returns to the editor)"),
+                         {level.title.empty() ? Say(KELVORY_TEXT("Editor", "a level without title")) : level.title}));
     ResetTurnState();
     // A test-play is never the player's own attempt at a level of the game.
     assisted_ = true;

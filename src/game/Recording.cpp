@@ -13,6 +13,7 @@
 #include "shell/Helpers.h"
 #include "shell/Keys.h"
 #include "shell/Platform.h"
+#include "shell/Wording.h"
 
 namespace kelvory {
 
@@ -73,7 +74,8 @@ std::string Game::AskRecordingRestart(bool on)
     std::string result;
     bool yes = true;
     if (on && gs_.LevelTouched) {
-        yes = AskYesNo(gs_, "Recording of keystrokes will restart your level. Do you wish to continue?");
+        yes = AskYesNo(gs_, Say(KELVORY_TEXT("Recording", "Recording of keystrokes will restart your level. "
+                                                         "Do you wish to continue?")));
         if (yes)
             result = "R";
     }
@@ -114,27 +116,28 @@ std::string Game::ReadRecording()
     const std::string path = LevelFolderPath(gs_) + name;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        ShowMessage(gs_, "Playback file not found for this level.");
+        ShowMessage(gs_, Say(KELVORY_TEXT("Recording", "Playback file not found for this level.")));
         return {};
     }
     bool yes = true;
     if (gs_.LevelTouched) {
-        yes = AskYesNo(gs_, "Playback of keystrokes will restart your level. Do you wish to continue?");
+        yes = AskYesNo(gs_, Say(KELVORY_TEXT("Recording", "Playback of keystrokes will restart your level. "
+                                                         "Do you wish to continue?")));
         if (yes)
             gs_.PlaybackKeys = "R";
     }
     if (yes) {
         std::string bytes;
         if (!ReadRecordingBytes(path, bytes)) {
-            ShowMessage(gs_, "The file " + name + " could not be read.");
+            ShowMessage(gs_, Say(KELVORY_TEXT("Files", "The file %1 could not be read."), {name}));
             gs_.PlaybackKeys.clear();
             return {};
         }
         const RecordingFile file = ParseRecordingFile(bytes);
         playbackTitle_ = file.title;
         if (file.title != gs_.LevelTitle)
-            yes = AskYesNo(gs_, "Title stored in playback file does not match title of current level. "
-                                "Do you want to continue?");
+            yes = AskYesNo(gs_, Say(KELVORY_TEXT("Recording", "Title stored in playback file does not match title of "
+                                                         "current level. Do you want to continue?")));
         if (yes) {
             AskRecordingRestart(false);
             // Recording is off now, whether or not playback follows: the
@@ -172,9 +175,9 @@ void Game::BeginPlayback(const std::string& keys)
     gs_.PlaybackKeys = keys;
     gs_.PlaybackPos = 1;
     view_.ShowRecordingMarks(false, true);
-    ShowMessage(gs_, "You are now in playback mode. Just keep hitting\r"
-                     "the space bar to play the next recorded keystroke.\r"
-                     "Hit any other key to exit playback mode.");
+    ShowMessage(gs_, Say(KELVORY_TEXT("Recording", "You are now in playback mode. Just keep hitting\r"
+                                                   "the space bar to play the next recorded keystroke.\r"
+                                                   "Hit any other key to exit playback mode.")));
 }
 
 void Game::PlaybackStep()
@@ -210,7 +213,7 @@ bool Game::AskExitPlayback()
 {
     bool yes = true;
     if (gs_.PlaybackPos > 0) {
-        yes = AskYesNo(gs_, std::string("Do you want to exit ") + "playback mode?");
+        yes = AskYesNo(gs_, Say(KELVORY_TEXT("Recording", "Do you want to exit playback mode?")));
         if (yes) {
             gs_.PlaybackActive = false;
             gs_.PlaybackPos = 0;

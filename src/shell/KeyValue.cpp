@@ -4,6 +4,7 @@
 
 #include "shell/Helpers.h"
 #include "shell/Settings.h"
+#include "shell/Wording.h"
 
 namespace kelvory {
 
@@ -35,7 +36,7 @@ bool StoreKeyValue(GameState& gs, const std::string& name, const std::string& va
 {
     const std::string key = Trim(name);
     if (!IsAcceptedKeyName(key)) {
-        ShowMessage(gs, "Key not recognized.");
+        ShowMessage(gs, Say(KELVORY_TEXT("Settings", "Key not recognized.")));
         return false;
     }
     WriteSetting(gs, gs.SettingsSection, StoredKeyName(key), Trim(value));

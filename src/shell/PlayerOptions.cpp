@@ -26,6 +26,11 @@ PlayerOptions ReadPlayerOptions(GameState& gs)
         options.falling = FallingSpeed::Instant;
     if (const std::optional<int> size = ParseDigits(ReadSetting(gs, CellSizeKey), 3))
         options.cellSize = std::clamp(*size, MinCellSize, MaxCellSize);
+    // Only a plain language code is kept: anything else means the system's.
+    const std::string language = Trim(ReadSetting(gs, LanguageKey));
+    if (language.size() == 2 &&
+        std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        options.language = language;
     return options;
 }
 
@@ -38,6 +43,7 @@ void WritePlayerOptions(GameState& gs, const PlayerOptions& options)
     WriteSetting(gs, gs.SettingsSection, FallingSpeedKey, falling);
     WriteSetting(gs, gs.SettingsSection, CellSizeKey,
                  std::to_string(std::clamp(options.cellSize, MinCellSize, MaxCellSize)));
+    WriteSetting(gs, gs.SettingsSection, LanguageKey, options.language);
 }
 
 double ScaledPause(double seconds, FallingSpeed falling)

@@ -5,6 +5,8 @@
 // the settings store under keys of their own.
 #pragma once
 
+#include <string>
+
 #include "shell/GameState.h"
 
 namespace kelvory {
@@ -16,6 +18,9 @@ struct PlayerOptions {
     FallingSpeed falling = FallingSpeed::Described;
     // Side of a board cell in pixels when the window opens at its own size.
     int cellSize = 32;
+    // The language of the windows: empty for the system's, else a code
+    // such as "de"; it takes effect at the next start.
+    std::string language;
     bool operator==(const PlayerOptions&) const = default;
 };
 
@@ -27,6 +32,7 @@ inline const char* const SoundKey = "Sound";
 inline const char* const FallingSpeedKey = "FallingSpeed";
 inline const char* const CellSizeKey = "BoardCellSize";
 inline const char* const WindowGeometryKey = "GameWindowGeometry";
+inline const char* const LanguageKey = "Language";
 
 // Missing or unknown values give the defaults: the described behaviour.
 PlayerOptions ReadPlayerOptions(GameState& gs);

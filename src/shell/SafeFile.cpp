@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kelvory developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/SafeFile.h"
+#include "shell/Wording.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -245,10 +246,11 @@ std::string FileWriteMessage(const std::string& name, FileWrite result)
     case FileWrite::Ok:
         return {};
     case FileWrite::FolderNotFlushed:
-        return "The file " + name +
-               " was saved, but its folder could not be flushed to the disk: a power cut may still lose it.";
+        return Say(KELVORY_TEXT("Files", "The file %1 was saved, but its folder could not be flushed to the disk: "
+                                         "a power cut may still lose it."),
+                   {name});
     default:
-        return "The file " + name + " could not be written.";
+        return Say(KELVORY_TEXT("Files", "The file %1 could not be written."), {name});
     }
 }
 

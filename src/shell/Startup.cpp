@@ -8,6 +8,7 @@
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
+#include "shell/Wording.h"
 
 namespace kelvory {
 
@@ -61,7 +62,8 @@ void GlobalInit(GameState& gs)
     if (!CheckLevelFolder(gs))
         AskLevelFolder(gs);
 
-    gs.SkillNames = {"Beginner    ", "Intermediate", "Advanced    ", "Expert      "};
+    gs.SkillNames = {Say(KELVORY_TEXT("Skill", "Beginner    ")), Say(KELVORY_TEXT("Skill", "Intermediate")),
+                     Say(KELVORY_TEXT("Skill", "Advanced    ")), Say(KELVORY_TEXT("Skill", "Expert      "))};
     gs.SkillColours = {std::to_string(RGB(0, 128, 0)), std::to_string(RGB(0, 0, 255)),
                        std::to_string(RGB(255, 128, 0)), std::to_string(RGB(255, 0, 0))};
     gs.SkillFilterIndex = 999;
@@ -84,9 +86,10 @@ void AskLevelFolder(GameState& gs)
     // offered or kept: it is replaced by the default.
     if (gs.LevelFolder.empty() || !IsPlainFolderName(Trim(gs.LevelFolder)))
         gs.LevelFolder = DefaultLevelFolder;
-    const std::string prompt = "Game folder is: " + gs.platform->ProgramFolder() + gs.NewLine + gs.NewLine +
-                               "Enter name of the subfolder containing game levels:" + gs.NewLine +
-                               "e.g.  RivuRavu01";
+    const std::string prompt =
+        Say(KELVORY_TEXT("Startup", "Game folder is: %1"), {gs.platform->ProgramFolder()}) + gs.NewLine + gs.NewLine +
+        Say(KELVORY_TEXT("Startup", "Enter name of the subfolder containing game levels:")) + gs.NewLine +
+        Say(KELVORY_TEXT("Startup", "e.g.  RivuRavu01"));
     for (;;) {
         const std::string answer = gs.platform->InputBox(prompt, ProductTitle(), gs.LevelFolder);
         if (answer.empty())
@@ -96,7 +99,8 @@ void AskLevelFolder(GameState& gs)
             SaveLevelFolder(gs);
             return;
         }
-        gs.platform->MessageBox("Specified Folder does not exist.", ProductTitle(), MessageIcon::Information,
+        gs.platform->MessageBox(Say(KELVORY_TEXT("Startup", "Specified Folder does not exist.")), ProductTitle(),
+                                MessageIcon::Information,
                                 MessageButtons::Ok);
     }
 }

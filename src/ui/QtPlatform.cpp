@@ -189,6 +189,12 @@ std::string QtPlatform::InputBox(const std::string& prompt, const std::string& c
         label->setWordWrap(true);
         label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(label->text()), PromptWidth));
     }
+    // Its layout keeps the box to the size it needs: as for the message
+    // box, a spacer makes it never narrower than its caption. The layout
+    // is made when the box is first measured.
+    box.minimumSizeHint();
+    if (QLayout* layout = box.layout())
+        layout->addItem(new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     box.setMinimumWidth(CaptionWidth(box.windowTitle()));
     if (box.exec() != QDialog::Accepted)
         return {};

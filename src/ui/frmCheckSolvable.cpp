@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "editor/TestPlay.h"
+#include "ui/QtText.h"
 
 namespace kelvory {
 
@@ -17,17 +18,17 @@ frmCheckSolvable::frmCheckSolvable(const Position& start, const SolveLimits& lim
 {
     setObjectName("frmCheckSolvable");
     setModal(true);
-    setWindowTitle("Kelvory Editor - Check solvable");
-    lblResult = new QLabel("Searching...", this);
+    setWindowTitle(tr("Kelvory Editor - Check solvable"));
+    lblResult = new QLabel(tr("Searching..."), this);
     lblResult->setObjectName("lblResult");
     lblResult->setWordWrap(true);
     lblResult->setMinimumWidth(380);
     lblResult->setMinimumHeight(lblResult->fontMetrics().lineSpacing() * 3);
-    cmdPlay = new QPushButton("&Play solution", this);
+    cmdPlay = new QPushButton(tr("&Play solution"), this);
     cmdPlay->setObjectName("cmdPlay");
-    cmdPlay->setToolTip("Test-play the level with its solution: the space bar plays it key by key");
+    cmdPlay->setToolTip(tr("Test-play the level with its solution: the space bar plays it key by key"));
     cmdPlay->hide();
-    cmdClose = new QPushButton("&Cancel", this);
+    cmdClose = new QPushButton(tr("&Cancel"), this);
     cmdClose->setObjectName("cmdClose");
     cmdClose->setDefault(true);
     auto* buttons = new QHBoxLayout;
@@ -57,7 +58,7 @@ void frmCheckSolvable::Poll()
     if (!search_)
         return;
     if (!search_->Finished()) {
-        lblResult->setText(QString("Searching... %L1 positions explored. Cancel stops the check.")
+        lblResult->setText(tr("Searching... %L1 positions explored. Cancel stops the check.")
                                .arg(static_cast<qulonglong>(search_->StatesSoFar())));
         return;
     }
@@ -65,8 +66,8 @@ void frmCheckSolvable::Poll()
     search_.reset();
     timer_->stop();
     finished_ = true;
-    lblResult->setText(QString::fromStdString(SolvableReport(outcome_, limits_)));
-    cmdClose->setText("&Close");
+    lblResult->setText(ShownText(SolvableReport(outcome_, limits_)));
+    cmdClose->setText(tr("&Close"));
     const bool playable = outcome_.result == SolveResult::Solved && !outcome_.keys.empty();
     cmdPlay->setVisible(playable);
     // Enter takes the offer: the focused button is the one Enter presses.

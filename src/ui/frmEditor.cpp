@@ -23,6 +23,7 @@
 #include "ui/frmHelp.h"
 #include "ui/QtKeys.h"
 #include "ui/QtText.h"
+#include "shell/Wording.h"
 
 namespace kelvory {
 
@@ -46,7 +47,7 @@ PaletteItem::PaletteItem(const BoardWindow& window, int index, QWidget* parent)
     : QWidget(parent), window_(window), index_(index)
 {
     setObjectName(QString("Item%1").arg(index, 2, 10, QChar('0')));
-    setToolTip(FromCp1252(window_.Prototype(index_).ToolTipText));
+    setToolTip(FromCp1252(Say(CoreText{"Items", window_.Prototype(index_).ToolTipText.c_str()})));
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -114,20 +115,22 @@ frmEditor::frmEditor(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     Place(OverLay, QRect(0, 0, 641, 481));
     OverLay->raise();
 
-    cmdShiftU = GlyphButton("cmdShiftU", 0xD9, "Shift playing field upwards", QRect(680, 216, 24, 24));
-    cmdShiftL = GlyphButton("cmdShiftL", 0xD7, "Shift playing field left", QRect(653, 232, 24, 24));
-    cmdShiftR = GlyphButton("cmdShiftR", 0xD8, "Shift playing field right", QRect(707, 232, 24, 24));
-    cmdShiftD = GlyphButton("cmdShiftD", 0xDA, "Shift playing field downwards", QRect(680, 248, 24, 24));
-    cmdGrid = GlyphButton("cmdGrid", 0xB0, "Toggle grid on and off", QRect(739, 227, 33, 33));
-    cmdNew = Button("cmdNew", "&New", QString(), QRect(667, 296, 89, 27));
-    cmdInfo = Button("cmdInfo", "&Info", "Level Information", QRect(667, 323, 89, 27));
-    cmdSave = Button("cmdSave", "&Save", "Save the Level", QRect(667, 350, 89, 27));
-    cmdLoad = Button("cmdLoad", "&Load", "Load an existing Level", QRect(667, 377, 89, 27));
-    cmdHelp = Button("cmdHelp", "&Help", "Help for using the editor", QRect(667, 404, 89, 27));
-    cmdQuit = Button("cmdQuit", "&Quit", QString(), QRect(667, 431, 89, 27));
+    cmdShiftU = GlyphButton("cmdShiftU", 0xD9, tr("Shift playing field upwards"), QRect(680, 216, 24, 24));
+    cmdShiftL = GlyphButton("cmdShiftL", 0xD7, tr("Shift playing field left"), QRect(653, 232, 24, 24));
+    cmdShiftR = GlyphButton("cmdShiftR", 0xD8, tr("Shift playing field right"), QRect(707, 232, 24, 24));
+    cmdShiftD = GlyphButton("cmdShiftD", 0xDA, tr("Shift playing field downwards"), QRect(680, 248, 24, 24));
+    cmdGrid = GlyphButton("cmdGrid", 0xB0, tr("Toggle grid on and off"), QRect(739, 227, 33, 33));
+    cmdNew = Button("cmdNew", tr("&New"), QString(), QRect(667, 296, 89, 27));
+    cmdInfo = Button("cmdInfo", tr("&Info"), tr("Level Information"), QRect(667, 323, 89, 27));
+    cmdSave = Button("cmdSave", tr("&Save"), tr("Save the Level"), QRect(667, 350, 89, 27));
+    cmdLoad = Button("cmdLoad", tr("&Load"), tr("Load an existing Level"), QRect(667, 377, 89, 27));
+    cmdHelp = Button("cmdHelp", tr("&Help"), tr("Help for using the editor"), QRect(667, 404, 89, 27));
+    cmdQuit = Button("cmdQuit", tr("&Quit"), QString(), QRect(667, 431, 89, 27));
     // Beyond the described buttons, on the free line below them.
-    cmdTestPlay = Button("cmdTestPlay", "&Test", "Test-play the level as it is drawn (T)", QRect(653, 464, 58, 27));
-    cmdCheck = Button("cmdCheck", "Chec&k", "Check whether the level can be solved (K)", QRect(715, 464, 58, 27));
+    cmdTestPlay =
+        Button("cmdTestPlay", tr("&Test"), tr("Test-play the level as it is drawn (T)"), QRect(653, 464, 58, 27));
+    cmdCheck =
+        Button("cmdCheck", tr("Chec&k"), tr("Check whether the level can be solved (K)"), QRect(715, 464, 58, 27));
 
     connect(cmdShiftU, &QPushButton::clicked, this, [this] { editor_->Shift(ShiftDirection::Up); });
     connect(cmdShiftL, &QPushButton::clicked, this, [this] { editor_->Shift(ShiftDirection::Left); });

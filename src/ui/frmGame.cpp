@@ -96,19 +96,24 @@ private:
 // fixed-pitch font (a word wraps onto its own line at the column's width).
 constexpr int LegendWordChars = 12;
 const std::pair<char, const char*> LegendEntries[] = {
-    {'X', "Pickup/Drop"}, {'U', "Undo"},    {'Y', "Redo"},     {'R', "Restart"}, {'N', "Next"},
-    {'P', "Previous"},    {'L', "Load"},    {'S', "Save"},     {'E', "Restore"}, {'C', "Record"},
-    {'K', "Playback"},    {'H', "Show me"}, {'O', "Options"},  {'?', "Help"},    {'Q', "Quit"},
+    {'X', QT_TRANSLATE_NOOP("kelvory::frmGame", "Pickup/Drop")}, {'U', QT_TRANSLATE_NOOP("kelvory::frmGame", "Undo")},
+    {'Y', QT_TRANSLATE_NOOP("kelvory::frmGame", "Redo")}, {'R', QT_TRANSLATE_NOOP("kelvory::frmGame", "Restart")},
+    {'N', QT_TRANSLATE_NOOP("kelvory::frmGame", "Next")}, {'P', QT_TRANSLATE_NOOP("kelvory::frmGame", "Previous")},
+    {'L', QT_TRANSLATE_NOOP("kelvory::frmGame", "Load")}, {'S', QT_TRANSLATE_NOOP("kelvory::frmGame", "Save")},
+    {'E', QT_TRANSLATE_NOOP("kelvory::frmGame", "Restore")}, {'C', QT_TRANSLATE_NOOP("kelvory::frmGame", "Record")},
+    {'K', QT_TRANSLATE_NOOP("kelvory::frmGame", "Playback")}, {'H', QT_TRANSLATE_NOOP("kelvory::frmGame", "Show me")},
+    {'O', QT_TRANSLATE_NOOP("kelvory::frmGame", "Options")}, {'?', QT_TRANSLATE_NOOP("kelvory::frmGame", "Help")},
+    {'Q', QT_TRANSLATE_NOOP("kelvory::frmGame", "Quit")},
 };
 
 // The words the window gives each notice.
 const char* NoticeText(Notice notice)
 {
     switch (notice) {
-    case Notice::Saved: return "Game saved";
-    case Notice::NotSaved: return "Game not saved";
-    case Notice::NothingToRestore: return "No saved game to restore";
-    case Notice::Restored: return "Game restored";
+    case Notice::Saved: return QT_TRANSLATE_NOOP("kelvory::frmGame", "Game saved");
+    case Notice::NotSaved: return QT_TRANSLATE_NOOP("kelvory::frmGame", "Game not saved");
+    case Notice::NothingToRestore: return QT_TRANSLATE_NOOP("kelvory::frmGame", "No saved game to restore");
+    case Notice::Restored: return QT_TRANSLATE_NOOP("kelvory::frmGame", "Game restored");
     }
     return "";
 }
@@ -146,11 +151,11 @@ QSize GameWindowSizeFor(int cell, const QSize& panelMinimum)
 
 std::string frmGame::BlueScreenText(const std::string& newLine)
 {
-    return "Fatal Gaming Error due to loss of all computers and/or operating system disks needed to destroy "
-           "Windows.  Therefore Windows has won the game and shows you the big blue screen of "
-           "computing-freezing defeat!  You may attempt one of the following actions..." +
-           newLine + newLine + "   *  press any key in a futile attempt to continue the game" + newLine +
-           "   *  press ctrl-shift-r to reboot the level";
+    return ToCp1252(tr("Fatal Gaming Error due to loss of all computers and/or operating system disks needed to "
+                       "destroy Windows.  Therefore Windows has won the game and shows you the big blue screen of "
+                       "computing-freezing defeat!  You may attempt one of the following actions...")) +
+           newLine + newLine + ToCp1252(tr("   *  press any key in a futile attempt to continue the game")) + newLine +
+           ToCp1252(tr("   *  press ctrl-shift-r to reboot the level"));
 }
 
 frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
@@ -208,7 +213,7 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     if (geometry.empty() || !restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry))))
         ZoomTo(options.cellSize);
     ApplyLayout();
-    setWindowTitle("Kelvory");
+    setWindowTitle(tr("Kelvory"));
 
     ShowMeLimits.maxStates = 15'000'000;
     ShowMeLimits.seconds = 30;
@@ -243,13 +248,13 @@ QWidget* frmGame::BuildSidePanel()
     lblWins = CounterLabel(panel);
     lblROS = CounterLabel(panel);
     lblmoves = CounterLabel(panel);
-    counters->addWidget(GlyphLabel(panel, 0x3A, Qt::black, "Number of Frozen and Boxed Computers"), 0, 0);
+    counters->addWidget(GlyphLabel(panel, 0x3A, Qt::black, tr("Number of Frozen and Boxed Computers")), 0, 0);
     counters->addWidget(lblComps, 0, 1);
-    counters->addWidget(GlyphLabel(panel, 0xFF, QColor(0, 128, 0), "Number of Windows on the board"), 1, 0);
+    counters->addWidget(GlyphLabel(panel, 0xFF, QColor(0, 128, 0), tr("Number of Windows on the board")), 1, 0);
     counters->addWidget(lblWins, 1, 1);
-    counters->addWidget(GlyphLabel(panel, 0x3C, QColor(192, 0, 0), "Number of rival O/S diskettes"), 2, 0);
+    counters->addWidget(GlyphLabel(panel, 0x3C, QColor(192, 0, 0), tr("Number of rival O/S diskettes")), 2, 0);
     counters->addWidget(lblROS, 2, 1);
-    auto* moves = new QLabel("Moves:", panel);
+    auto* moves = new QLabel(tr("Moves:"), panel);
     counters->addWidget(moves, 3, 0);
     counters->addWidget(lblmoves, 3, 1);
     column->addLayout(counters);
@@ -273,7 +278,7 @@ QWidget* frmGame::BuildSidePanel()
     lblAssisted->setWordWrap(true);
     lblAssisted->setMinimumHeight(twoLines);
     lblAssisted->setStyleSheet("color: rgb(96,96,96); font-style: italic;");
-    lblAssisted->setToolTip("Show me or a playback played moves for you in this attempt; R starts afresh");
+    lblAssisted->setToolTip(tr("Show me or a playback played moves for you in this attempt; R starts afresh"));
     lblAssisted->hide();
     column->addWidget(lblAssisted);
 
@@ -285,17 +290,17 @@ QWidget* frmGame::BuildSidePanel()
     // A click on the telephone calls the hotline (eventFilter).
     lblPhone->installEventFilter(this);
     phoneRow->addWidget(lblPhone);
-    lblRecKeys = new QLabel("REC", panel);
-    lblRecKeys->setToolTip("Recording Keystrokes");
+    lblRecKeys = new QLabel(tr("REC"), panel);
+    lblRecKeys->setToolTip(tr("Recording Keystrokes"));
     lblRecKeys->setStyleSheet("color: white; background: rgb(192,0,0); padding: 2px 4px; font-weight: bold;");
-    lblPB = new QLabel("PLAY", panel);
-    lblPB->setToolTip("Playback of Keystrokes");
+    lblPB = new QLabel(tr("PLAY"), panel);
+    lblPB->setToolTip(tr("Playback of Keystrokes"));
     lblPB->setStyleSheet("color: white; background: rgb(0,128,0); padding: 2px 4px; font-weight: bold;");
     lblRecKeys->hide();
     lblPB->hide();
     phoneRow->addWidget(lblRecKeys);
     phoneRow->addWidget(lblPB);
-    lblHotlineTip = new QLabel("No luck? Press H: Show me helps at any hour.", panel);
+    lblHotlineTip = new QLabel(tr("No luck? Press H: Show me helps at any hour."), panel);
     lblHotlineTip->setObjectName("lblHotlineTip");
     lblHotlineTip->setWordWrap(true);
     lblHotlineTip->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -333,7 +338,7 @@ QWidget* frmGame::BuildSidePanel()
         keyText += QString("%1 = ").arg(QChar(key));
         // A no-break space keeps "Show me" on one line; the blanks after
         // each word push the next onto a line of its own.
-        wordText += QString(word).replace(' ', QChar(0x00A0)).leftJustified(LegendWordChars - 1) + ' ';
+        wordText += tr(word).replace(' ', QChar(0x00A0)).leftJustified(LegendWordChars - 1) + ' ';
     }
     auto* keys = new QLabel(keyText.trimmed(), panel);
     auto* words = new QLabel(wordText.trimmed(), panel);
@@ -364,7 +369,7 @@ QWidget* frmGame::BuildSidePanel()
     lblShowMe->setMinimumHeight(fourLines);
     lblShowMe->hide();
     column->addWidget(lblShowMe);
-    lblDeadEnd = new QLabel("No way to win from here any more. Press U to undo or R to restart.", panel);
+    lblDeadEnd = new QLabel(tr("No way to win from here any more. Press U to undo or R to restart."), panel);
     lblDeadEnd->setWordWrap(true);
     lblDeadEnd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDeadEnd->setStyleSheet("color: rgb(160,0,0); font-weight: bold;");
@@ -602,7 +607,7 @@ void frmGame::HandleKey(QKeyEvent* event)
     // Any key stops Show me while it thinks, and does nothing else.
     if (advisor_.ShowMeRunning()) {
         advisor_.StopShowMe();
-        lblShowMe->setText("Show me stopped.");
+        lblShowMe->setText(tr("Show me stopped."));
         lblShowMe->show();
         return;
     }
@@ -642,7 +647,7 @@ void frmGame::ShowMe()
     // picks up, drops or rides; a second press there plays its next move.
     playShowMeMove_ = hinted_ == position;
     advisor_.ShowMe(position, ShowMeLimits);
-    lblShowMe->setText("Show me: thinking... (any key stops)");
+    lblShowMe->setText(tr("Show me: thinking... (any key stops)"));
     lblShowMe->show();
     searchTimer_->start();
 }
@@ -660,24 +665,25 @@ void frmGame::ShowMeFinished(const Advice& advice)
         // counts it, and a turn on the spot does not count there.
         const std::int16_t movesBefore = game_->MoveCount();
         if (advice.length == 1)
-            lblShowMe->setText("Show me: and that wins the level!");
+            lblShowMe->setText(tr("Show me: and that wins the level!"));
         game_->PlayMoveForPlayer(advice.move);
         if (advice.length > 1) {
             const int left = advice.moves - (game_->MoveCount() - movesBefore);
             lblShowMe->setText(
-                QString("Show me: %1 more move%2 to win from here.").arg(left).arg(left == 1 ? "" : "s"));
+                left == 1 ? tr("Show me: 1 more move to win from here.")
+                          : tr("Show me: %1 more moves to win from here.").arg(left));
         }
         if (!game_->Unloaded())
             CheckForDeadEnd();
         break;
     }
     case Advice::Kind::Lost:
-        lblShowMe->setText("Show me: there is no way to win from here. Press U to undo or R to restart.");
+        lblShowMe->setText(tr("Show me: there is no way to win from here. Press U to undo or R to restart."));
         break;
-    case Advice::Kind::Won: lblShowMe->setText("Show me: the level is already won."); break;
+    case Advice::Kind::Won: lblShowMe->setText(tr("Show me: the level is already won.")); break;
     case Advice::Kind::Unknown:
         lblShowMe->setText(
-            "Show me: unable to determine whether this can still be won; the search ran out of room.");
+            tr("Show me: unable to determine whether this can still be won; the search ran out of room."));
         break;
     }
     lblShowMe->show();
@@ -686,22 +692,22 @@ void frmGame::ShowMeFinished(const Advice& advice)
 void frmGame::ShowHint(const Advice& advice)
 {
     hinted_ = CapturePosition(gs_, game_->Window());
-    QString next = "no pick-up, drop or ride is left";
+    QString next = tr("no pick-up, drop or ride is left");
     if (advice.next) {
         view_->SetMark(advice.next->row, advice.next->column);
         switch (advice.next->kind) {
-        case HintStep::Kind::PickUp: next = "next, pick up the marked item"; break;
-        case HintStep::Kind::Drop: next = "next, drop at the marked cell"; break;
-        case HintStep::Kind::Ride: next = "next, ride up the marked shaft"; break;
+        case HintStep::Kind::PickUp: next = tr("next, pick up the marked item"); break;
+        case HintStep::Kind::Drop: next = tr("next, drop at the marked cell"); break;
+        case HintStep::Kind::Ride: next = tr("next, ride up the marked shaft"); break;
         }
     }
     // Nothing is played yet: the whole way is left, counted as the Moves
     // counter counts it.
     const int left = advice.moves;
-    lblShowMe->setText(QString("Show me: %1; %2 more move%3 to win from here. H again plays a move.")
-                           .arg(next)
-                           .arg(left)
-                           .arg(left == 1 ? "" : "s"));
+    lblShowMe->setText(left == 1 ? tr("Show me: %1; 1 more move to win from here. H again plays a move.").arg(next)
+                                 : tr("Show me: %1; %2 more moves to win from here. H again plays a move.")
+                                       .arg(next)
+                                       .arg(left));
 }
 
 void frmGame::CheckForDeadEnd()
@@ -742,7 +748,7 @@ void frmGame::PollSearches()
     if (advice) {
         ShowMeFinished(*advice);
     } else if (advisor_.ShowMeRunning()) {
-        lblShowMe->setText(QString("Show me: thinking... %L1 positions (any key stops)")
+        lblShowMe->setText(tr("Show me: thinking... %L1 positions (any key stops)")
                                .arg(static_cast<qulonglong>(advisor_.ShowMeProgress())));
     }
     ShowDeadEndVerdict();
@@ -845,7 +851,7 @@ void frmGame::ShowNotice(Notice notice)
     const bool failed = notice != Notice::Saved && notice != Notice::Restored;
     lblNotice->setStyleSheet(failed ? "color: white; background: rgb(170,30,30); padding: 3px 6px; font-weight: bold;"
                                     : "color: white; background: rgb(20,120,50); padding: 3px 6px; font-weight: bold;");
-    lblNotice->setText(ShownText(NoticeText(notice)));
+    lblNotice->setText(tr(NoticeText(notice)));
     static_cast<QGraphicsOpacityEffect*>(lblNotice->graphicsEffect())->setOpacity(1.0);
     lblNotice->show();
     noticeStep_ = 0;
@@ -872,29 +878,29 @@ void frmGame::FadeNotice()
 void frmGame::ShowBestResult(const LevelRecords& records)
 {
     const BestResult& best = records.best;
-    QString text = best.completed ? QString("Best: %1 move%2").arg(best.moves).arg(best.moves == 1 ? "" : "s")
-                                  : QString("Best: not completed yet");
-    QString tip = best.completed ? "The fewest moves in which you have completed this level"
-                                 : "You have not completed this level yet";
+    QString text = !best.completed   ? tr("Best: not completed yet")
+                   : best.moves == 1 ? tr("Best: 1 move")
+                                     : tr("Best: %1 moves").arg(best.moves);
+    QString tip = best.completed ? tr("The fewest moves in which you have completed this level")
+                                 : tr("You have not completed this level yet");
     if (MadePar(best, records.par))
         text += QString(" \u2605");
     if (records.par) {
         // Kept together on one line when the text wraps.
-        text += QString(" \u00b7 par\u00a0%1").arg(*records.par);
-        tip += QString("; par: its shortest solution takes %1 move%2")
-                   .arg(*records.par)
-                   .arg(*records.par == 1 ? "" : "s");
+        text += tr(" \u00b7 par\u00a0%1").arg(*records.par);
+        tip += *records.par == 1 ? tr("; par: its shortest solution takes 1 move")
+                                 : tr("; par: its shortest solution takes %1 moves").arg(*records.par);
     }
     lblBest->setText(text);
     lblBest->setToolTip(tip);
     lblBest->show();
 
     if (records.wonWithHelp)
-        lblAssisted->setText(QString("Won with help in %1 move%2: not kept as your best.")
-                                 .arg(*records.wonWithHelp)
-                                 .arg(*records.wonWithHelp == 1 ? "" : "s"));
+        lblAssisted->setText(*records.wonWithHelp == 1
+                                 ? tr("Won with help in 1 move: not kept as your best.")
+                                 : tr("Won with help in %1 moves: not kept as your best.").arg(*records.wonWithHelp));
     else
-        lblAssisted->setText("With help: a win now is not kept as your best.");
+        lblAssisted->setText(tr("With help: a win now is not kept as your best."));
     lblAssisted->setVisible(records.assisted);
 }
 

@@ -43,8 +43,15 @@ struct TabCaption {
 };
 
 const TabCaption TabCaptions[] = {
-    {"Rules", 1080},     {"Commands", 1440}, {"Objects", 1260},      {"Licensing", 1380}, {"Disclaimer", 1500},
-    {"Solutions", 1440}, {"Hints", 960},     {"Level Editor", 1740}, {"Return", 1200},
+    {QT_TRANSLATE_NOOP("kelvory::frmHelp", "Rules"), 1080},
+    {QT_TRANSLATE_NOOP("kelvory::frmHelp", "Commands"), 1440},
+    {QT_TRANSLATE_NOOP("kelvory::frmHelp", "Objects"), 1260},
+    {QT_TRANSLATE_NOOP("kelvory::frmHelp", "Licensing"), 1380},
+    {QT_TRANSLATE_NOOP("kelvory::frmHelp", "Disclaimer"), 1500},
+    {QT_TRANSLATE_NOOP("kelvory::frmHelp", "Solutions"), 1440},
+    {QT_TRANSLATE_NOOP("kelvory::frmHelp", "Hints"), 960},
+    {QT_TRANSLATE_NOOP("kelvory::frmHelp", "Level Editor"), 1740},
+    {QT_TRANSLATE_NOOP("kelvory::frmHelp", "Return"), 1200},
 };
 
 const char* const PageStyle = "#frmHelp > QTextEdit, #txt3 { background: #fbf7ea; color: #1c2340;"
@@ -71,22 +78,28 @@ struct ObjectLine {
 };
 
 const ObjectLine ObjectLines[] = {
-    {3, false, "Elevator shaft for you and diskettes (use the up-arrow)"},
-    {14, false, "Weak floor that breaks when it is crossed."},
-    {5, false, "Movable boxed computer waiting installation of an O/S."},
-    {5, true, "Frozen, inmovable computer with Windows installed on it."},
-    {10, false, "Movable computer with rival O/S installed. Windows can no longer be installed on it."},
+    {3, false, QT_TRANSLATE_NOOP("kelvory::frmHelp", "Elevator shaft for you and diskettes (use the up-arrow)")},
+    {14, false, QT_TRANSLATE_NOOP("kelvory::frmHelp", "Weak floor that breaks when it is crossed.")},
+    {5, false, QT_TRANSLATE_NOOP("kelvory::frmHelp", "Movable boxed computer waiting installation of an O/S.")},
+    {5, true, QT_TRANSLATE_NOOP("kelvory::frmHelp", "Frozen, inmovable computer with Windows installed on it.")},
+    {10, false,
+     QT_TRANSLATE_NOOP("kelvory::frmHelp",
+                       "Movable computer with rival O/S installed. Windows can no longer be installed on it.")},
     {4, false,
-     "Windows O/S to be destroyed. Install it on a boxed or frozen computer by touching it on one of its 4 sides.  "
-     "Both will freeze (turn blue) and become inmovable."},
+     QT_TRANSLATE_NOOP("kelvory::frmHelp",
+                       "Windows O/S to be destroyed. Install it on a boxed or frozen computer by touching it on one of "
+                       "its 4 sides.  Both will freeze (turn blue) and become inmovable.")},
     {7, false,
-     "3.5\" diskette with rival O/S. Install it on a frozen computer to destroy all copies of Windows touching it. "
-     "The diskette vanishes & the computer turns red and is movable again."},
-    {8, false, "Movable 5.25\" diskette."},
-    {13, false, "Mouse - can only be picked up when cornered."},
-    {35, false, "Answer question, read message or give password to get by."},
-    {6, false, "Pirate - when touched by Windows, makes illegal copy of it."},
-    {9, false, "Worm (virus) - renders 3.5\" diskettes useless! (becomes 5.25\" diskette)"},
+     QT_TRANSLATE_NOOP("kelvory::frmHelp",
+                       "3.5\" diskette with rival O/S. Install it on a frozen computer to destroy all copies of "
+                       "Windows touching it. The diskette vanishes & the computer turns red and is movable again.")},
+    {8, false, QT_TRANSLATE_NOOP("kelvory::frmHelp", "Movable 5.25\" diskette.")},
+    {13, false, QT_TRANSLATE_NOOP("kelvory::frmHelp", "Mouse - can only be picked up when cornered.")},
+    {35, false, QT_TRANSLATE_NOOP("kelvory::frmHelp", "Answer question, read message or give password to get by.")},
+    {6, false, QT_TRANSLATE_NOOP("kelvory::frmHelp", "Pirate - when touched by Windows, makes illegal copy of it.")},
+    {9, false,
+     QT_TRANSLATE_NOOP("kelvory::frmHelp",
+                       "Worm (virus) - renders 3.5\" diskettes useless! (becomes 5.25\" diskette)")},
 };
 
 constexpr int FalseFloorIndex = 14;
@@ -136,7 +149,7 @@ frmHelp::frmHelp(GameState& gs, QWidget* parent) : QDialog(parent), gs_(gs)
 {
     setObjectName("frmHelp");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Kelvory Help");
+    setWindowTitle(tr("Kelvory Help"));
     setFixedSize(Px(WindowWidthTwips), Px(WindowHeightTwips));
     setStyleSheet(QString(PageStyle) + TabStyle);
 
@@ -160,7 +173,7 @@ frmHelp::frmHelp(GameState& gs, QWidget* parent) : QDialog(parent), gs_(gs)
     int left = MarginTwips;
     for (int n = 1; n <= 9; ++n) {
         const TabCaption& tab = TabCaptions[n - 1];
-        auto* button = new QPushButton(tab.caption, this);
+        auto* button = new QPushButton(tr(tab.caption), this);
         button->setObjectName(QString("cmd%1").arg(n));
         button->setFocusPolicy(n == 9 ? Qt::StrongFocus : Qt::TabFocus);
         if (n == 9) // Return stands apart, at the right-hand end of the row.
@@ -221,7 +234,7 @@ QWidget* frmHelp::BuildObjectsPage()
             }
             sample->setPixmap(CellSample(look, gs_));
         }
-        auto* text = new QLabel(QString::fromLatin1(line.text), page);
+        auto* text = new QLabel(tr(line.text), page);
         text->setWordWrap(true);
         text->setStyleSheet("color: #1c2340; background: transparent;");
         QFont font = text->font();
@@ -351,7 +364,7 @@ void frmHelp::paintEvent(QPaintEvent* /*event*/)
 
 QString frmHelp::RulesText()
 {
-    return "Rules of the Game:\n"
+    return tr("Rules of the Game:\n"
            "------------------\n"
            "\n"
            "The object of the game is to destroy every copy of Windows on the playing field. A level is won as "
@@ -376,12 +389,12 @@ QString frmHelp::RulesText()
            "Watch out for the catches. A pirate touched by a copy of Windows makes an illegal copy of it and "
            "becomes a copy of Windows itself. A mouse runs away when you try to pick it up, unless it is "
            "cornered. A worm (virus) that touches a rival 3.5\" diskette renders it useless: it becomes an old "
-           "5.25\" diskette, good for little more than standing on and pushing up elevator shafts.\n";
+           "5.25\" diskette, good for little more than standing on and pushing up elevator shafts.\n");
 }
 
 QString frmHelp::CommandsText()
 {
-    return "The following is a short description of the various keyboard commands:\n"
+    return tr("The following is a short description of the various keyboard commands:\n"
            "------------------------------------------------------------------------\n"
            "\n"
            "   X = pickup or drop an object\n"
@@ -407,12 +420,12 @@ QString frmHelp::CommandsText()
            "The window: Ctrl+plus and Ctrl+minus make the board larger or smaller, Ctrl+0 gives it its\n"
            "normal size, and F11 switches full screen on and off.\n"
            "\n"
-           "As well, you can click on the icon of the phone to call the technical hotline and get a hint!\n";
+           "As well, you can click on the icon of the phone to call the technical hotline and get a hint!\n");
 }
 
 QString frmHelp::LicensingText()
 {
-    return "Licensing:\n"
+    return tr("Licensing:\n"
            "----------\n"
            "\n"
            "Kelvory is free to share. You may copy it and give it to your friends, as long as you pass it on whole "
@@ -421,12 +434,12 @@ QString frmHelp::LicensingText()
            "The levels you make with the level editor are your own, and we would love to see them. Pass the "
            "level files (\"Kvry\", four digits and \".lev\", from your level folder) on to other players along "
            "with the game, and send them to the makers of Kelvory: the best new levels will be included in a "
-           "future version of the game, with your name as their author.\n";
+           "future version of the game, with your name as their author.\n");
 }
 
 QString frmHelp::DisclaimerText()
 {
-    return "Disclaimer:\n"
+    return tr("Disclaimer:\n"
            "-----------\n"
            "\n"
            "Kelvory is provided \"as is\", without warranty of any kind, express or implied, including but not "
@@ -435,12 +448,12 @@ QString frmHelp::DisclaimerText()
            "from the use of, or the inability to use, this game.\n"
            "\n"
            "Kelvory is a game. The operating systems, computers, pirates and viruses in it are made up, and no "
-           "real computer is harmed by playing it.\n";
+           "real computer is harmed by playing it.\n");
 }
 
 QString frmHelp::SolutionsText()
 {
-    return "Solutions:\n"
+    return tr("Solutions:\n"
            "----------\n"
            "\n"
            "Every level can be solved, and a solution can be kept as a keystroke recording.\n"
@@ -461,12 +474,12 @@ QString frmHelp::SolutionsText()
            "\n"
            "   kelvory-cli verify FOLDER\n"
            "\n"
-           "which replays the recording of every level in the folder and tells whether it still solves it.\n";
+           "which replays the recording of every level in the folder and tells whether it still solves it.\n");
 }
 
 QString frmHelp::HintsText()
 {
-    return "Hints:\n"
+    return tr("Hints:\n"
            "------\n"
            "\n"
            "Each level can come with a hint, and the technical support hotline gives it out. Click the telephone "
@@ -480,12 +493,12 @@ QString frmHelp::HintsText()
            "operator never picks up, so hang up (Cancel) and call again.\n"
            "\n"
            "With a little patience an operator answers and reads you the hint of the level you are playing. A "
-           "level that came without a hint gets an apology instead.\n";
+           "level that came without a hint gets an apology instead.\n");
 }
 
 QString frmHelp::LevelEditorText()
 {
-    return "Level Editor:\n"
+    return tr("Level Editor:\n"
            "-------------\n"
            "\n"
            "With the level editor you draw your own levels on the same 15 by 20 playing field the game uses. "
@@ -522,7 +535,7 @@ QString frmHelp::LevelEditorText()
            "four digits, then \".lev\": level 1 is Kvry0001.lev and level 12 is Kvry0012.lev. When you save, "
            "you choose the level's number and folder; saving over an existing level asks first. The game plays "
            "the levels of its folder in the order of their numbers, and L (load) in the game picks any level, "
-           "from any level folder.\n";
+           "from any level folder.\n");
 }
 
 frmHelp* OpenHelpWindow(GameState& gs, QWidget* parent)

@@ -54,29 +54,50 @@ struct IntroPage {
 };
 
 const IntroPage IntroPages[] = {
-    {"\nIvo is a computer technician.  His network computers keep crashing and freezing-up all the time; so he "
-     "has decided it's time to purchase a new operating system to replace Windows across the entire network.\n"
-     "Your job is to help Ivo destroy all copies of Windows before they destroy all the computers.  The only way "
-     "to destroy a copy of Windows is to install it on a computer and then install the rival operating system on "
-     "the now-frozen computer. This will destroy Windows and 'defrost' the computer.  But watch out for pirates "
-     "that make illegal copies of Windows and viruses that render the rival O/S diskette useless!  Computers can "
-     "be fun, but also frustrating ... so beware!",
+    {QT_TRANSLATE_NOOP("kelvory::frmIntro",
+                       "\n"
+                       "Ivo is a computer technician.  His network computers keep crashing and freezing-up all the "
+                       "time; so he has decided it's time to purchase a new operating system to replace Windows across "
+                       "the entire network.\n"
+                       "Your job is to help Ivo destroy all copies of Windows before they destroy all the computers.  "
+                       "The only way to destroy a copy of Windows is to install it on a computer and then install the "
+                       "rival operating system on the now-frozen computer. This will destroy Windows and 'defrost' the "
+                       "computer.  But watch out for pirates that make illegal copies of Windows and viruses that "
+                       "render the rival O/S diskette useless!  Computers can be fun, but also frustrating ... so "
+                       "beware!"),
      Qt::AlignLeft, 12, StoryTopTwips},
-    {"\nMade a level of your own?\n\nDraw it with the Level Editor, save it, and share it: every level is one "
-     "small file in your level folder, named Kvry, four digits and .lev.\n\nPass your best levels on to the "
-     "makers of Kelvory, and they may find a place in the next version of the game!",
+    {QT_TRANSLATE_NOOP("kelvory::frmIntro",
+                       "\n"
+                       "Made a level of your own?\n"
+                       "\n"
+                       "Draw it with the Level Editor, save it, and share it: every level is one small file in your "
+                       "level folder, named Kvry, four digits and .lev.\n"
+                       "\n"
+                       "Pass your best levels on to the makers of Kelvory, and they may find a place in the next "
+                       "version of the game!"),
      Qt::AlignHCenter, 14, NoticeTopTwips},
-    {"\nA few notices before you play:\n\n"
-     "\u2022  Press ? in the game at any time for the rules, the commands and a picture of every object.\n"
-     "\u2022  U undoes your last moves, R restarts the level, and S keeps your progress on a level so that E "
-     "can bring it back.\n"
-     "\u2022  Stuck?  Click the telephone to call the technical support hotline for a hint ... if you can get "
-     "through.\n"
-     "\u2022  Press C to record your keystrokes: finish the level while recording and K plays your solution "
-     "back later.",
+    {QT_TRANSLATE_NOOP("kelvory::frmIntro",
+                       "\n"
+                       "A few notices before you play:\n"
+                       "\n"
+                       "\u2022  Press ? in the game at any time for the rules, the commands and a picture of every "
+                       "object.\n"
+                       "\u2022  U undoes your last moves, R restarts the level, and S keeps your progress on a level "
+                       "so that E can bring it back.\n"
+                       "\u2022  Stuck?  Click the telephone to call the technical support hotline for a hint ... if "
+                       "you can get through.\n"
+                       "\u2022  Press C to record your keystrokes: finish the level while recording and K plays your "
+                       "solution back later."),
      Qt::AlignLeft, 12, NoticeTopTwips},
-    {"\nKelvory is free to share.\n\nCopy it and give it to your friends, whole and unchanged.\n\nIt comes "
-     "with no warranty of any kind: see the Disclaimer page of the help window.\n\nThank you for playing!",
+    {QT_TRANSLATE_NOOP("kelvory::frmIntro",
+                       "\n"
+                       "Kelvory is free to share.\n"
+                       "\n"
+                       "Copy it and give it to your friends, whole and unchanged.\n"
+                       "\n"
+                       "It comes with no warranty of any kind: see the Disclaimer page of the help window.\n"
+                       "\n"
+                       "Thank you for playing!"),
      Qt::AlignHCenter, 14, NoticeTopTwips},
 };
 
@@ -84,7 +105,7 @@ const IntroPage IntroPages[] = {
 
 QString VersionText()
 {
-    return QString("Version %1").arg(KELVORY_VERSION);
+    return QCoreApplication::translate("kelvory::frmIntro", "Version %1").arg(KELVORY_VERSION);
 }
 
 QPixmap BackgroundTile()
@@ -137,13 +158,13 @@ frmIntro::frmIntro(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     lblquit->setWordWrap(true);
     lblquit->setStyleSheet("color: #e8ecf8;");
 
-    cmdPlay = new QPushButton("&Play Game", this);
+    cmdPlay = new QPushButton(tr("&Play Game"), this);
     cmdPlay->setObjectName("cmdPlay");
-    cmdEditor = new QPushButton("Level &Editor", this);
+    cmdEditor = new QPushButton(tr("Level &Editor"), this);
     cmdEditor->setObjectName("cmdEditor");
-    cmdMore = new QPushButton("&More", this);
+    cmdMore = new QPushButton(tr("&More"), this);
     cmdMore->setObjectName("cmdMore");
-    cmdQuit = new QPushButton("&Quit", this);
+    cmdQuit = new QPushButton(tr("&Quit"), this);
     cmdQuit->setObjectName("cmdQuit");
     const int buttonWidth = 142;
     const int buttonGap = 14;
@@ -155,7 +176,7 @@ frmIntro::frmIntro(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
 
     // The player's options are ours, not part of the start-up window's
     // design: a small button in the corner, away from the four above.
-    cmdOptions = new QPushButton("&Options...", this);
+    cmdOptions = new QPushButton(tr("&Options..."), this);
     cmdOptions->setObjectName("cmdOptions");
     cmdOptions->setGeometry(WindowWidth - 120, WindowHeight - 40, 104, 26);
     cmdOptions->setStyleSheet("font-size: 12px;");
@@ -194,7 +215,7 @@ void frmIntro::ShowIntroPage()
     lblquit->setFont(font);
     lblquit->setAlignment(page.alignment | Qt::AlignTop);
     lblquit->setGeometry(PageLeft, page.topTwips / TwipsPerPixel, WindowWidth - 2 * PageLeft, PageHeight);
-    lblquit->setText(QString::fromUtf8(page.text));
+    lblquit->setText(tr(page.text));
 }
 
 void frmIntro::PlayGame()

@@ -17,11 +17,11 @@ namespace kelvory {
 frmKeyValue::frmKeyValue(GameState& gs, QWidget* parent) : QDialog(parent), gs_(gs)
 {
     setObjectName("frmKeyValue");
-    setWindowTitle("Supply the Name and Value of a Code ...");
+    setWindowTitle(tr("Supply the Name and Value of a Code ..."));
     setModal(true);
 
-    lblKey = new QLabel("Name:", this);
-    lblValue = new QLabel("Value:", this);
+    lblKey = new QLabel(tr("Name:"), this);
+    lblValue = new QLabel(tr("Value:"), this);
     txtKey = new QLineEdit(this);
     txtKey->setObjectName("txtKey");
     txtValue = new QLineEdit(this);
@@ -29,10 +29,10 @@ frmKeyValue::frmKeyValue(GameState& gs, QWidget* parent) : QDialog(parent), gs_(
     lblKey->setBuddy(txtKey);
     lblValue->setBuddy(txtValue);
 
-    cmdExit = new QPushButton("&Okay", this);
+    cmdExit = new QPushButton(tr("&Okay"), this);
     cmdExit->setObjectName("cmdExit");
     cmdExit->setDefault(true);
-    cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName("cmdCancel");
     for (QPushButton* button : {cmdExit, cmdCancel})
         button->setMinimumWidth(96);

@@ -33,32 +33,32 @@ frmLevelInfo::frmLevelInfo(GameState& gs, QWidget* parent) : QDialog(parent), gs
     setModal(true);
     // Taller than described: the lock box has its own line below the hint.
     setFixedSize(497, 245);
-    const QString tip = "Descriptive Title for Level";
+    const QString tip = tr("Descriptive Title for Level");
 
-    Caption(this, "Title:", 16, 16);
+    Caption(this, tr("Title:"), 16, 16);
     txtTitle = new QLineEdit(this);
     txtTitle->setObjectName("txtTitle");
     txtTitle->setGeometry(72, 16, 217, 25);
     txtTitle->setMaxLength(100);
     txtTitle->setToolTip(tip);
-    Caption(this, "Author:", 16, 56);
+    Caption(this, tr("Author:"), 16, 56);
     txtAuthor = new QLineEdit(this);
     txtAuthor->setObjectName("txtAuthor");
     txtAuthor->setGeometry(72, 56, 217, 25);
     txtAuthor->setMaxLength(100);
     txtAuthor->setToolTip(tip);
-    Caption(this, "Hint:", 16, 96);
+    Caption(this, tr("Hint:"), 16, 96);
     txtHint = new QPlainTextEdit(this);
     txtHint->setObjectName("txtHint");
     txtHint->setGeometry(72, 96, 217, 113);
     txtHint->setToolTip(tip);
     txtHint->setTabChangesFocus(true);
-    chkLock = new QCheckBox("Lock Level", this);
+    chkLock = new QCheckBox(tr("Lock Level"), this);
     chkLock->setObjectName("chkLock");
     // Below the hint box, where its whole text shows.
     chkLock->setGeometry(72, 214, chkLock->sizeHint().width(), chkLock->sizeHint().height());
 
-    Caption(this, "Level Number:", 320, 16);
+    Caption(this, tr("Level Number:"), 320, 16);
     lblLevel = new QLabel(this);
     lblLevel->setObjectName("lblLevel");
     lblLevel->setGeometry(408, 16, 41, 25);
@@ -86,18 +86,18 @@ frmLevelInfo::frmLevelInfo(GameState& gs, QWidget* parent) : QDialog(parent), gs
         }
     });
     spnLevel->setFocusPolicy(Qt::StrongFocus);
-    Caption(this, "Skill Level:", 320, 40);
+    Caption(this, tr("Skill Level:"), 320, 40);
     cbxSkill = new QComboBox(this);
     cbxSkill->setObjectName("cbxSkill");
     cbxSkill->setGeometry(320, 56, 153, 21);
-    Caption(this, "Save in Level Folder:", 320, 88);
+    Caption(this, tr("Save in Level Folder:"), 320, 88);
     cbxlevfolders = new QComboBox(this);
     cbxlevfolders->setObjectName("cbxlevfolders");
     cbxlevfolders->setGeometry(320, 104, 153, 21);
     cmdOkay = new QPushButton(this);
     cmdOkay->setObjectName("cmdOkay");
     cmdOkay->setGeometry(320, 136, 153, 33);
-    cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName("cmdCancel");
     cmdCancel->setGeometry(320, 176, 153, 33);
 
@@ -108,10 +108,10 @@ frmLevelInfo::frmLevelInfo(GameState& gs, QWidget* parent) : QDialog(parent), gs
     txtAuthor->setText(FromCp1252(form_.author));
     txtHint->setPlainText(FromCp1252(form_.hint));
     spnLevel->setVisible(form_.saveMode);
-    cmdOkay->setText(form_.saveMode ? "&Save" : "&Okay");
+    cmdOkay->setText(form_.saveMode ? tr("&Save") : tr("&Okay"));
     spnLevel->setValue(form_.number);
     lblLevel->setText(QString::number(form_.number));
-    setWindowTitle(QString::fromStdString(ProductTitle() + " Level Information"));
+    setWindowTitle(tr("%1 Level Information").arg(QString::fromStdString(ProductTitle())));
     for (const std::string& name : gs_.SkillNames)
         cbxSkill->addItem(FromCp1252(name));
     cbxSkill->setCurrentIndex(form_.skill);

@@ -19,6 +19,7 @@
 #include "shell/Settings.h"
 #include "ui/PackExchange.h"
 #include "ui/QtText.h"
+#include "board/LevelTexts.h"
 
 namespace kelvory {
 
@@ -49,21 +50,21 @@ frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs
     fixed.setPointSizeF(8.25);
     lbxFiles->setFont(fixed);
 
-    Label1 = new QLabel("Change Folder:", this);
+    Label1 = new QLabel(tr("Change Folder:"), this);
     Label1->move(544, 40);
     cbxlevfolders = new QComboBox(this);
     cbxlevfolders->setObjectName("cbxlevfolders");
     cbxlevfolders->setGeometry(544, 56, 121, 21);
-    Label2 = new QLabel("Skill Level Filter:", this);
+    Label2 = new QLabel(tr("Skill Level Filter:"), this);
     Label2->move(544, 88);
     cbxfilter = new QComboBox(this);
     cbxfilter->setObjectName("cbxfilter");
     cbxfilter->setGeometry(544, 104, 121, 21);
-    cmdLoad = new QPushButton("&Load Level", this);
+    cmdLoad = new QPushButton(tr("&Load Level"), this);
     cmdLoad->setObjectName("cmdLoad");
     cmdLoad->setGeometry(544, 144, 121, 33);
     cmdLoad->setAutoDefault(false);
-    cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName("cmdCancel");
     cmdCancel->setGeometry(544, 184, 121, 33);
     cmdCancel->setAutoDefault(false);
@@ -73,7 +74,7 @@ frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs
     Preview->setGeometry(PreviewLeft + (PackButtonsWidth - PreviewWidth) / 2, 24, PreviewWidth,
                          PreviewWidth * BoardRows / BoardColumns);
     Preview->SetBackColour(gs_.OpenSpaceColour);
-    Preview->setToolTip("The selected level as it is saved");
+    Preview->setToolTip(tr("The selected level as it is saved"));
     cmdImport = new QPushButton(tr("&Import pack..."), this);
     cmdImport->setObjectName("cmdImport");
     cmdImport->setGeometry(PreviewLeft, 184, PackButtonWidth, 33);
@@ -91,11 +92,11 @@ frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs
     filling_ = true;
     for (const std::string& name : gs_.SkillNames)
         cbxfilter->addItem(FromCp1252(name));
-    cbxfilter->addItem("All");
+    cbxfilter->addItem(tr("All"));
     cbxfilter->setCurrentIndex(chooser_->FilterIndex());
     filling_ = false;
     RefreshLoadLists();
-    setWindowTitle(QString::fromStdString("Load " + ProductTitle() + " Level"));
+    setWindowTitle(tr("Load %1 Level").arg(QString::fromStdString(ProductTitle())));
     lbxFiles->setFocus();
 
     connect(cbxfilter, &QComboBox::currentIndexChanged, this, &frmLevelLoad::FilterChosen);
@@ -210,6 +211,12 @@ void frmLevelLoad::MarkLevelRecords()
     for (int row = 0; row < lbxFiles->count() && row < static_cast<int>(levels.size()); ++row) {
         QListWidgetItem* item = lbxFiles->item(row);
         const LevelSummary& level = levels[static_cast<std::size_t>(row)];
+        // The game lists the titles in the player's language; the editor
+        // keeps the level's own.
+        LevelSummary shown = level;
+        shown.title = ShownLevelText(gs_, level.number, "title", level.title);
+        if (shown.title != level.title)
+            item->setText(FromCp1252(LevelListEntry(gs_, shown)));
         BestResult result;
         if (const auto at = best.find({folder, level.number}); at != best.end() && IsResultOf(at->second, level.title))
             result = {true, at->second.moves};
@@ -219,15 +226,17 @@ void frmLevelLoad::MarkLevelRecords()
         QString marks;
         QString tip;
         if (result.completed) {
-            marks = QString("\u2713 best %1").arg(result.moves);
-            tip = QString("Completed; your best is %1 move%2").arg(result.moves).arg(result.moves == 1 ? "" : "s");
+            marks = tr("\u2713 best %1").arg(result.moves);
+            tip = result.moves == 1 ? tr("Completed; your best is 1 move")
+                                    : tr("Completed; your best is %1 moves").arg(result.moves);
         }
         if (MadePar(result, par))
             marks += " \u2605";
         if (par) {
-            marks += QString(marks.isEmpty() ? "par %1" : " \u00b7 par %1").arg(*par);
-            tip += QString(tip.isEmpty() ? "Par: " : "; par: ") +
-                   QString("its shortest solution takes %1 move%2").arg(*par).arg(*par == 1 ? "" : "s");
+            marks += (marks.isEmpty() ? tr("par %1") : tr(" \u00b7 par %1")).arg(*par);
+            tip += (tip.isEmpty() ? tr("Par: ") : tr("; par: ")) +
+                   (*par == 1 ? tr("its shortest solution takes 1 move")
+                              : tr("its shortest solution takes %1 moves").arg(*par));
         }
         if (marks.isEmpty())
             continue;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmMessage.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -27,11 +29,11 @@ QLabel* GlyphLabel(QWidget* parent, unsigned char code, const QColor& colour)
 frmMessage::frmMessage(QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmMessage");
-    setWindowTitle("Kelvory");
+    setWindowTitle(tr("Kelvory"));
     setModal(true);
     setStyleSheet("QDialog { background: #fbf7ea; } QLabel { color: #1c2340; }");
 
-    Label9 = new QLabel("Congratulations!", this);
+    Label9 = new QLabel(tr("Congratulations!"), this);
     Label9->setObjectName("Label9");
     QFont big = Label9->font();
     big.setPointSize(20);
@@ -40,7 +42,7 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent)
     Label9->setAlignment(Qt::AlignCenter);
     Label9->setStyleSheet("color: #24428f;");
 
-    Label10 = new QLabel("You have destroyed all copies of Windows and saved the Network.", this);
+    Label10 = new QLabel(tr("You have destroyed all copies of Windows and saved the Network."), this);
     Label10->setObjectName("Label10");
     Label10->setWordWrap(true);
     Label10->setAlignment(Qt::AlignCenter);
@@ -54,7 +56,7 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent)
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setPixmap(QPixmap::fromImage(GlyphPainter::Picture("congratulations", QSize(240, 150))));
 
-    cmdExit = new QPushButton("&Continue", this);
+    cmdExit = new QPushButton(tr("&Continue"), this);
     cmdExit->setObjectName("cmdExit");
     cmdExit->setDefault(true);
     cmdExit->setMinimumWidth(120);
@@ -77,7 +79,8 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent)
     layout->addWidget(Image1);
     layout->addWidget(Label10);
     layout->addWidget(cmdExit, 0, Qt::AlignHCenter);
-    setFixedWidth(420);
+    // Wider when a language's title needs it, never cut.
+    setFixedWidth(std::max(420, minimumSizeHint().width()));
 }
 
 } // namespace kelvory

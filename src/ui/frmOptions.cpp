@@ -6,37 +6,52 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "shell/Platform.h"
+#include "ui/Language.h"
+
+#include <algorithm>
 
 namespace kelvory {
 
 frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmOptions");
-    setWindowTitle("Kelvory Options");
+    setWindowTitle(tr("Kelvory Options"));
     setModal(true);
 
-    chkSound = new QCheckBox("Play sounds", this);
+    chkSound = new QCheckBox(tr("Play sounds"), this);
     chkSound->setChecked(options.sound);
     cbxFalling = new QComboBox(this);
-    cbxFalling->addItem("Normal");
-    cbxFalling->addItem("Fast");
-    cbxFalling->addItem("Instant");
+    cbxFalling->addItem(tr("Normal"));
+    cbxFalling->addItem(tr("Fast"));
+    cbxFalling->addItem(tr("Instant"));
     cbxFalling->setCurrentIndex(static_cast<int>(options.falling));
     spnCellSize = new QSpinBox(this);
     spnCellSize->setRange(MinCellSize, MaxCellSize);
     spnCellSize->setSingleStep(4);
-    spnCellSize->setSuffix(" pixels per cell");
+    spnCellSize->setSuffix(tr(" pixels per cell"));
     spnCellSize->setValue(options.cellSize);
-    spnCellSize->setToolTip("Ctrl+plus, Ctrl+minus and Ctrl+0 change it in the game window too");
+    spnCellSize->setToolTip(tr("Ctrl+plus, Ctrl+minus and Ctrl+0 change it in the game window too"));
+
+    cbxLanguage = new QComboBox(this);
+    cbxLanguage->setObjectName("cbxLanguage");
+    cbxLanguage->addItem(tr("System language"), QString());
+    for (const QString& code : AvailableLanguages())
+        cbxLanguage->addItem(LanguageName(code), code);
+    cbxLanguage->setCurrentIndex(std::max(0, cbxLanguage->findData(QString::fromStdString(options.language))));
+    auto* restartNote = new QLabel(tr("A new language shows after a restart of Kelvory."), this);
+    restartNote->setWordWrap(true);
 
     auto* form = new QFormLayout;
-    form->addRow("Sound:", chkSound);
-    form->addRow("Falling speed:", cbxFalling);
-    form->addRow("Board size:", spnCellSize);
+    form->addRow(tr("Sound:"), chkSound);
+    form->addRow(tr("Falling speed:"), cbxFalling);
+    form->addRow(tr("Board size:"), spnCellSize);
+    form->addRow(tr("Language:"), cbxLanguage);
+    form->addRow(QString(), restartNote);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -51,6 +66,7 @@ PlayerOptions frmOptions::Options() const
     options.sound = chkSound->isChecked();
     options.falling = static_cast<FallingSpeed>(cbxFalling->currentIndex());
     options.cellSize = spnCellSize->value();
+    options.language = cbxLanguage->currentData().toString().toStdString();
     return options;
 }
 

@@ -28,6 +28,7 @@ public:
 
     QCheckBox* chkSound = nullptr;
     QComboBox* cbxFalling = nullptr;
+    QComboBox* cbxLanguage = nullptr;
     QSpinBox* spnCellSize = nullptr;
 };
 

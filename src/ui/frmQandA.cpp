@@ -41,22 +41,22 @@ frmQandA::frmQandA(GameState& gs, QWidget* parent) : QDialog(parent), gs_(gs)
     navy.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(navy);
 
-    Label1 = WhiteLabel(this, "Question:", 16, 24);
+    Label1 = WhiteLabel(this, tr("Question:"), 16, 24);
     txtQuestion = new QPlainTextEdit(this);
     txtQuestion->setObjectName("txtQuestion");
     txtQuestion->setGeometry(88, 24, 289, 60);
     txtQuestion->setTabChangesFocus(true);
     // Enter is the Okay key here too (eventFilter).
     txtQuestion->installEventFilter(this);
-    Label2 = WhiteLabel(this, "Answer:", 16, 104);
+    Label2 = WhiteLabel(this, tr("Answer:"), 16, 104);
     txtAnswer = new QLineEdit(this);
     txtAnswer->setObjectName("txtAnswer");
     txtAnswer->setGeometry(88, 104, 289, 28);
-    cmdExit = new QPushButton("&Okay", this);
+    cmdExit = new QPushButton(tr("&Okay"), this);
     cmdExit->setObjectName("cmdExit");
     cmdExit->setGeometry(400, 24, 65, 60);
     cmdExit->setDefault(true);
-    cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName("cmdCancel");
     cmdCancel->setGeometry(400, 103, 65, 32);
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
@@ -19,6 +20,8 @@
 #include "shell/Startup.h"
 #include "ui/GameIcon.h"
 #include "ui/PackExchange.h"
+#include "ui/Language.h"
+#include "shell/PlayerOptions.h"
 #include "ui/frmIntro.h"
 
 int main(int argc, char** argv)
@@ -84,6 +87,9 @@ int main(int argc, char** argv)
     gs.ParFile = QDir::toNativeSeparators(settingsFolder + "/Par.txt").toStdString();
 
     kelvory::IntroLoad(gs);
+    // Before the first window and the first text of the core.
+    kelvory::InstallLanguage(kelvory::LanguageToUse(
+        QString::fromStdString(kelvory::ReadPlayerOptions(gs).language), QLocale::system().name()));
     kelvory::frmIntro intro(gs);
     intro.show();
     // A level pack the player opened (a file manager's double click).

@@ -5,4 +5,5 @@ set(TEST_BOARD_SOURCES
   board/LevelFileTest.cpp
   board/BestResultsTest.cpp
   board/ProgramFolderTest.cpp
+  board/LevelTextsTest.cpp
 )

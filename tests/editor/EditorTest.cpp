@@ -209,7 +209,7 @@ TEST_F(EditorTest, KeepsOneTechnicianAndSaveRefusesAnyOtherCount)
     editor->Save();
     ASSERT_EQ(Messages(), 1);
     const PlatformEvent& message = platform.events.back();
-    EXPECT_EQ(message.text, TechnicianMessage);
+    EXPECT_EQ(message.text, TechnicianMessage.english);
     EXPECT_EQ(message.icon, MessageIcon::Information);
     EXPECT_EQ(message.buttons, MessageButtons::Ok);
     EXPECT_TRUE(view.infoDialogs.empty());
@@ -280,7 +280,7 @@ TEST_F(EditorTest, NewAsksFirstAndClearsEverythingButSkillAndFolder)
     platform.messageAnswers = {MessageAnswer::No};
     editor->New();
     ASSERT_EQ(Messages(), 1);
-    EXPECT_EQ(platform.events.back().text, ClearQuestion);
+    EXPECT_EQ(platform.events.back().text, ClearQuestion.english);
     EXPECT_EQ(platform.events.back().caption, "Kelvory Editor");
     EXPECT_EQ(platform.events.back().icon, MessageIcon::Question);
     EXPECT_EQ(Picture(), before);
@@ -334,7 +334,7 @@ TEST_F(EditorTest, ShiftMovesTheDrawingAndTheTechnicianWithIt)
     // Gone off the edge: Save refuses the board.
     platform.events.clear();
     editor->Save();
-    EXPECT_EQ(platform.events.back().text, TechnicianMessage);
+    EXPECT_EQ(platform.events.back().text, TechnicianMessage.english);
 }
 
 TEST_F(EditorTest, ShiftWithoutTechnicianKeepsNoneAndGatesKeepTheirText)
@@ -502,7 +502,7 @@ TEST_F(EditorTest, LoadAsksAboutChangesAndCancelChangesNothing)
     view.levelChoices = {"Kvry1026.lev"};
     EXPECT_FALSE(editor->Load());
     ASSERT_EQ(Messages(), 1);
-    EXPECT_EQ(platform.events[0].text, LoadQuestion);
+    EXPECT_EQ(platform.events[0].text, LoadQuestion.english);
     EXPECT_EQ(platform.events[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(view.levelChoices.size(), 1u); // the dialog never opened
 
@@ -599,7 +599,7 @@ TEST_F(EditorTest, QuitAsksOnlyAboutUnsavedChanges)
     platform.messageAnswers = {MessageAnswer::No};
     editor->Quit();
     ASSERT_EQ(Messages(), 1);
-    EXPECT_EQ(platform.events[0].text, QuitQuestion);
+    EXPECT_EQ(platform.events[0].text, QuitQuestion.english);
     EXPECT_EQ(platform.events[0].icon, MessageIcon::Exclamation);
     EXPECT_FALSE(view.closed);
     editor->Quit();
@@ -799,7 +799,7 @@ TEST_F(EditorTest, ClosingWithUnsavedChangesAsksToSaveDiscardOrCancel)
         EXPECT_EQ(editor->MayClose(), c.closes);
         if (c.answer) {
             ASSERT_GE(Messages(), 1);
-            EXPECT_EQ(platform.events[0].text, CloseQuestion);
+            EXPECT_EQ(platform.events[0].text, CloseQuestion.english);
             EXPECT_EQ(platform.events[0].buttons, MessageButtons::YesNoCancel);
             EXPECT_EQ(platform.events[0].caption, "Kelvory Editor");
         } else {
@@ -817,7 +817,7 @@ TEST_F(EditorTest, ClosingWithUnsavedChangesAsksToSaveDiscardOrCancel)
     EXPECT_TRUE(view.closed);
     EXPECT_TRUE(editor->MayClose());
     EXPECT_EQ(Messages(), 1);
-    EXPECT_EQ(platform.events[0].text, QuitQuestion);
+    EXPECT_EQ(platform.events[0].text, QuitQuestion.english);
 }
 
 // A level drawn in the editor for test-play: floor, technician, a diskette
@@ -904,7 +904,7 @@ TEST_F(TestPlayTest, ABoardWithoutOneTechnicianIsNotPlayed)
     platform.events.clear();
     EXPECT_FALSE(editor->EditedLevelForPlay(level));
     ASSERT_EQ(Messages(), 1);
-    EXPECT_EQ(platform.events[0].text, TechnicianMessage);
+    EXPECT_EQ(platform.events[0].text, TechnicianMessage.english);
 }
 
 // The check searches the level from where the game would start it; its
@@ -949,7 +949,7 @@ TEST_F(TestPlayTest, CheckSolvesFromTheLevelStartAndItsSolutionBecomesTheRecordi
     editor->Save();
     ASSERT_TRUE(fs::exists(LevelPath(1)));
     ASSERT_EQ(Messages(), 1);
-    EXPECT_EQ(platform.events[0].text, RecordingQuestion);
+    EXPECT_EQ(platform.events[0].text, RecordingQuestion.english);
     const RecordingFile recording = ParseRecordingFile(ReadBytes(folder.Path() / "Levels" / "Kvry0001.rec"));
     EXPECT_EQ(recording.title, "Checked");
     EXPECT_EQ(recording.keys, outcome.keys);

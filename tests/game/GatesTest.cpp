@@ -5,8 +5,13 @@
 #include "game/Boards.h"
 #include "game/Game.h"
 #include "game/Gates.h"
+#include "board/LevelTexts.h"
 #include "shell/Settings.h"
+#include "shell/Wording.h"
 #include "support/GameSession.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace kelvory::test {
 namespace {
@@ -133,6 +138,42 @@ TEST(Gates, UndoRestoresTheGateWithItsText)
     EXPECT_EQ(s.Board(), GateBoard());
     EXPECT_EQ(s.game.Window().At(14, 2).ToolTipText, "Magic word?//Open Sesame");
     EXPECT_EQ(s.game.Window().At(14, 1).ToolTipText, "");
+}
+
+// In another language the gate asks in the player's words and opens to
+// the translated answer as well as to the level's own.
+TEST(Gates, ATranslatedGateTakesBothAnswers)
+{
+    const struct {
+        const char* language;
+        const char* typed;
+        const char* asked;
+        bool passes;
+    } cases[] = {
+        {"de", "rot", "T\xFCrcode?", true},   {"de", "Red", "T\xFCrcode?", true},
+        {"de", "blau", "T\xFCrcode?", false}, {"", "rot", "Door code?", false},
+        {"", "red", "Door code?", true},
+    };
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "Levels");
+    std::ofstream(folder.Path() / "Levels" / LevelTextsFileName("de"), std::ios::binary)
+        << "level 7\nquestion 2: Door code?//red\n= T\xC3\xBCrcode?//rot\n";
+    for (const auto& c : cases) {
+        UseLanguage(c.language);
+        GameSession s;
+        s.platform().programFolder = folder.Str();
+        s.gs().LevelFolder = "Levels";
+        s.gs().LevelNumber = 7;
+        s.Start(GateBoard());
+        s.SetGateText(14, 2, "Message one", 1);
+        s.SetGateText(14, 2, "Door code?//red", 2);
+        s.platform().inputAnswers = {c.typed};
+        s.Press({Right});
+        EXPECT_EQ(s.Events().front(), std::string("input Password Required: ") + c.asked + " -> " + c.typed)
+            << c.language << " " << c.typed;
+        EXPECT_EQ(s.Board(), c.passes ? PassedBoard() : GateBoard()) << c.language << " " << c.typed;
+    }
+    UseLanguage({});
 }
 
 TEST(Gates, PasswordsIgnoreCaseBlanksAndHyphens)

@@ -13,6 +13,7 @@ struct OptionsCase {
     const char* sound;
     const char* falling;
     const char* cellSize;
+    const char* language;
     PlayerOptions expected;
 };
 
@@ -28,16 +29,18 @@ TEST_P(PlayerOptionsRead, UnknownValuesGiveTheDescribedBehaviour)
     settings.Write("Kelvory", "Tarvenix", SoundKey, c.sound);
     settings.Write("Kelvory", "Tarvenix", FallingSpeedKey, c.falling);
     settings.Write("Kelvory", "Tarvenix", CellSizeKey, c.cellSize);
+    settings.Write("Kelvory", "Tarvenix", LanguageKey, c.language);
     EXPECT_EQ(ReadPlayerOptions(gs), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PlayerOptions, PlayerOptionsRead,
-    ::testing::Values(OptionsCase{"", "", "", {}}, OptionsCase{" off ", "fast", "40", {false, FallingSpeed::Fast, 40}},
-                      OptionsCase{"Off", "INSTANT", "8", {false, FallingSpeed::Instant, MinCellSize}},
-                      OptionsCase{"no", "faster", "500", {true, FallingSpeed::Described, MaxCellSize}},
-                      OptionsCase{"On", "Described", "-40", {}}, OptionsCase{"On", "", "99999", {}},
-                      OptionsCase{"", "", "3e1", {}}));
+    ::testing::Values(OptionsCase{"", "", "", "", {}},
+                      OptionsCase{" off ", "fast", "40", " de ", {false, FallingSpeed::Fast, 40, "de"}},
+                      OptionsCase{"Off", "INSTANT", "8", "fr", {false, FallingSpeed::Instant, MinCellSize, "fr"}},
+                      OptionsCase{"no", "faster", "500", "DE", {true, FallingSpeed::Described, MaxCellSize, ""}},
+                      OptionsCase{"On", "Described", "-40", "../x", {}}, OptionsCase{"On", "", "99999", "deu", {}},
+                      OptionsCase{"", "", "3e1", "d", {}}));
 
 TEST(PlayerOptions, WrittenOptionsReadBack)
 {
@@ -46,7 +49,8 @@ TEST(PlayerOptions, WrittenOptionsReadBack)
     gs.settings = &settings;
     gs.SettingsSection = "Tarvenix";
     for (const PlayerOptions& options :
-         {PlayerOptions{false, FallingSpeed::Instant, 24}, PlayerOptions{true, FallingSpeed::Fast, 96}, PlayerOptions{}})
+         {PlayerOptions{false, FallingSpeed::Instant, 24, "fr"}, PlayerOptions{true, FallingSpeed::Fast, 96, "de"},
+          PlayerOptions{}})
     {
         WritePlayerOptions(gs, options);
         EXPECT_EQ(ReadPlayerOptions(gs), options);
@@ -86,7 +90,7 @@ TEST(PlayerOptions, TheFallingSpeedScalesEveryPause)
     } cases[] = {{FallingSpeed::Described, 0.04}, {FallingSpeed::Fast, 0.01}, {FallingSpeed::Instant, 0}};
     for (const auto& c : cases) {
         ClockPlatform platform;
-        platform.UsePlayerOptions({true, c.falling, 32});
+        platform.UsePlayerOptions({true, c.falling, 32, ""});
         platform.Pause(0.04);
         EXPECT_NEAR(platform.clock, c.waited, 1e-9);
         EXPECT_EQ(platform.dozes > 0, c.waited > 0);

@@ -6,4 +6,5 @@ set(TEST_SHELL_SOURCES
   shell/SafeFileTest.cpp
   shell/SettingsTest.cpp
   shell/SmallTextTest.cpp
+  shell/WordingTest.cpp
 )

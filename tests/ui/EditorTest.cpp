@@ -433,7 +433,7 @@ TEST_F(EditorWindowTest, ClosingWithUnsavedChangesAsks)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(closed.count(), 0);
     ASSERT_EQ(platform.events.size(), 1u);
-    EXPECT_EQ(platform.events[0].text, CloseQuestion);
+    EXPECT_EQ(platform.events[0].text, CloseQuestion.english);
     EXPECT_EQ(platform.events[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(Code(5, 5), 'd');
 

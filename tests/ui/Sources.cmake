@@ -13,6 +13,7 @@ set(TEST_UI_SOURCES
   ui/IntroTest.cpp
   ui/KeyValueDialogTest.cpp
   ui/LevelExchangeTest.cpp
+  ui/LanguageTest.cpp
   ui/LevelLoadTest.cpp
   ui/QtPlatformTest.cpp
 )
