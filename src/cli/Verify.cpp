@@ -224,6 +224,7 @@ int UsageError(const std::string& problem)
 bool ParseOptions(int argc, char** argv, VerifyOptions& options, std::string& problem)
 {
     options.limits.seconds = 120;
+    options.limits.maxBytes = DefaultMaxMemory();
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--optimal") {

@@ -176,7 +176,7 @@ TEST(Verify, ASearchThatGivesUpFailsTheLevel)
                                "checked 1 level(s): 0 solved by the recording, 1 failing\n");
     run = Verify(s, folder, " --max-states 1 --json --optimal");
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(Steady(run.out).find(R"("solve": {"result": "gave-up", "states": #, "seconds": #, "bytes": #}, )"
+    EXPECT_NE(Steady(run.out).find(R"("solve": {"result": "gave-up", "limit": "states", "states": #, "seconds": #, "bytes": #}, )"
                                    R"j("ok": false, "problem": "no shortest solution found (gave up)"})j"),
               std::string::npos)
         << run.out;
