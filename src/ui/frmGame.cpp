@@ -104,6 +104,7 @@ const char* NoticeText(Notice notice)
     case Notice::NotSaved: return "Game not saved";
     case Notice::NothingToRestore: return "No saved game to restore";
     case Notice::Restored: return "Game restored";
+    case Notice::ResultNotRecorded: return "Best result not recorded";
     }
     return "";
 }
