@@ -187,6 +187,31 @@ BestResultRecord RecordBestResultOf(const std::string& path, const std::string& 
                                                                         : BestResultRecord::NotWritten;
 }
 
+bool MoveBestResults(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    if (from.empty() || to.empty() || !std::filesystem::exists(std::filesystem::symlink_status(from, error)))
+        return true;
+    const std::filesystem::path folderOfFile = std::filesystem::path(to).parent_path();
+    if (!folderOfFile.empty())
+        std::filesystem::create_directories(folderOfFile, error);
+    // An older copy of the game still running writes the old file under its
+    // own lock; both are held.
+    const FileLock oldLock(from);
+    const FileLock newLock(to);
+    BestResultTable old;
+    BestResultTable table;
+    if (!oldLock.Held() || !newLock.Held() || !ReadBestResults(from, old) || !ReadBestResults(to, table))
+        return false;
+    for (const auto& [key, kept] : old)
+        Keep(table, key.first, key.second, kept);
+    if (ReplaceFileSafely(to, BestResultsText(table)) != FileWrite::Ok)
+        return false;
+    std::filesystem::remove(from, error);
+    std::filesystem::remove(from + ".lock", error);
+    return !error;
+}
+
 bool RecordBestResult(const std::string& path, const std::string& folder, int level, const std::string& title,
                       int moves)
 {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's best results: per level folder and level number, that he has
 // completed the level and in how few moves. One small text file per user,
-// beside the settings, shared by every running copy of the game.
+// with his data (the XDG data home), shared by every running copy of the
+// game.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +71,17 @@ enum class BestResultRecord {
 // waiting a moment at most.
 BestResultRecord RecordBestResultOf(const std::string& path, const std::string& folder, int level,
                                     const std::string& title, int moves);
+// The name of the file, in the player's folder of the data home.
+inline const char* const BestResultsName = "BestResults.txt";
+
+// The results of the file at from, where earlier versions kept them (beside
+// the settings), moved into the file at to: the results of both are kept
+// (the fewer moves where both hold a level), the file at to written safely,
+// and only then the old one removed. Nothing happens without an old file.
+// False, with both files left as they are, when either cannot be read whole
+// or the new one cannot be written.
+bool MoveBestResults(const std::string& from, const std::string& to);
+
 // True when the result is the new best.
 bool RecordBestResult(const std::string& path, const std::string& folder, int level, const std::string& title,
                       int moves);

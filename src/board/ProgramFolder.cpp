@@ -99,6 +99,13 @@ std::string DataHomeFolder(const char* xdgDataHome, const char* home)
     return {};
 }
 
+std::string RunningProgramFolder()
+{
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error || !program.is_absolute() ? std::string() : program.parent_path().string();
+}
+
 bool HoldsLevelFolder(const std::string& folder)
 {
     const std::vector<fs::path> entries = Entries(folder);

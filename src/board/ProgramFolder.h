@@ -18,6 +18,11 @@ inline const char* const UserFolderName = "kelvory";
 // HOME/.local/share. Empty when neither gives an absolute path.
 std::string DataHomeFolder(const char* xdgDataHome, const char* home);
 
+// The folder of the running program as the file system names it (the
+// bytes of a name that is not valid UTF-8 kept); empty where the system
+// does not tell.
+std::string RunningProgramFolder();
+
 // True when folder has a direct subfolder holding at least one level file:
 // a program folder as a build or an install lays it out.
 bool HoldsLevelFolder(const std::string& folder);

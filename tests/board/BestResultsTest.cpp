@@ -227,6 +227,52 @@ TEST(BestResults, ALockHeldElsewhereIsWaitedForAMomentOnly)
     EXPECT_EQ(RecordBestResultOf(path, "F", 1, "T", 5), BestResultRecord::NewBest) << "free again";
 }
 
+// Earlier versions kept the file beside the settings; it moves once into
+// the player's data, and no result of either file is lost on the way.
+TEST(BestResults, TheOldFileMovesOnceAndLosesNoResult)
+{
+    TempFolder folder;
+    const std::filesystem::path old = folder.Path() / "config" / "Kelvory" / "BestResults.txt";
+    const std::filesystem::path moved = folder.Path() / "data" / "kelvory" / "BestResults.txt";
+    std::filesystem::create_directories(old.parent_path());
+    Write(old, "Kelvory best results 2\nF\t1\t30\tOne\nF\t2\t12\tTwo\n");
+    Write(old.string() + ".lock", "");
+
+    EXPECT_TRUE(MoveBestResults(old.string(), moved.string()));
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_FALSE(std::filesystem::exists(old.string() + ".lock"));
+    EXPECT_EQ(Read(moved), "Kelvory best results 2\nF\t1\t30\tOne\nF\t2\t12\tTwo\n");
+
+    // Nothing more to move: the file in place is left as it is.
+    EXPECT_TRUE(MoveBestResults(old.string(), moved.string()));
+    EXPECT_EQ(ReadBestResults(moved.string()).size(), 2u);
+
+    // An older copy of the game wrote the old file again: its results join.
+    Write(old, "Kelvory best results 2\nF\t1\t25\tOne\nF\t2\t20\tTwo\nG\t1\t5\n");
+    EXPECT_TRUE(MoveBestResults(old.string(), moved.string()));
+    const BestResultTable joined = {{{"F", 1}, {25, "One"}}, {{"F", 2}, {12, "Two"}}, {{"G", 1}, {5, ""}}};
+    EXPECT_EQ(ReadBestResults(moved.string()), joined);
+    EXPECT_FALSE(std::filesystem::exists(old));
+}
+
+TEST(BestResults, AFileThatCannotBeReadWholeIsNotMoved)
+{
+    TempFolder folder;
+    const std::filesystem::path old = folder.Path() / "old.txt";
+    const std::filesystem::path moved = folder.Path() / "data" / "BestResults.txt";
+    std::string oversized = "F\t1\t30\n";
+    oversized.resize(MaxBestResultsBytes + 1, '\n');
+    Write(old, oversized);
+    EXPECT_FALSE(MoveBestResults(old.string(), moved.string()));
+    EXPECT_EQ(Read(old), oversized);
+    EXPECT_FALSE(std::filesystem::exists(moved));
+
+    Write(old, "F\t1\t30\n");
+    std::filesystem::create_directories(moved); // a folder where the file should be
+    EXPECT_FALSE(MoveBestResults(old.string(), moved.string()));
+    EXPECT_EQ(Read(old), "F\t1\t30\n");
+}
+
 TEST(BestResults, CopiesOfTheGameRecordingAtOnceLoseNoResult)
 {
     TempFolder folder;
