@@ -1055,10 +1055,10 @@ TEST_F(TestPlayTest, CheckReportsNoSolutionAndLimitsReached)
     // A check that ran out of its memory says so, not that it ran out of
     // positions it never reached.
     SolveLimits frugal = generous;
-    frugal.maxBytes = 4 << 20;
+    frugal.maxBytes = 1 << 20;
     const SolveOutcome cramped = Solve(start, frugal);
     ASSERT_EQ(cramped.result, SolveResult::GaveUp);
-    EXPECT_EQ(SolvableReport(cramped, frugal).rfind("Not decided within the memory a check may take, 4 MB (", 0), 0u)
+    EXPECT_EQ(SolvableReport(cramped, frugal).rfind("Not decided within the memory a check may take, 1 MB (", 0), 0u)
         << SolvableReport(cramped, frugal);
 }
 
