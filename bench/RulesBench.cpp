@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "game/Game.h"
 #include "solver/Advisor.h"
@@ -229,6 +232,44 @@ void FirstHint(benchmark::State& state)
 }
 // Registered in main for every level of the shipped folder.
 
+// How soon a search of a wide room stops once asked, after running for the
+// benchmark's argument in milliseconds (its tables growing meanwhile), and
+// what it held by then. "stop_ms": from the request to Solve's return, its
+// memory freed; "bytes_per_state": what it held over the positions found.
+void StopWideSearch(benchmark::State& state)
+{
+    Rows rows(15, "b..................b");
+    rows[0] = rows[14] = std::string(20, 'b');
+    rows[13] = "bgd.@.be.e...d.d...b";
+    GameSession s;
+    s.Start(rows);
+    const kelvory::Position start = kelvory::CapturePosition(s.gs(), s.game.Window());
+    double worstStop = 0;
+    kelvory::SolveOutcome outcome;
+    for (auto _ : state) {
+        std::atomic<bool> cancel{false};
+        kelvory::SolveLimits limits;
+        limits.maxStates = 100'000'000;
+        limits.maxBytes = std::uint64_t{4} << 30;
+        limits.cancel = &cancel;
+        std::chrono::steady_clock::time_point stopped;
+        std::thread search([&] {
+            outcome = kelvory::Solve(start, limits);
+            stopped = std::chrono::steady_clock::now();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+        const auto asked = std::chrono::steady_clock::now();
+        cancel.store(true);
+        search.join();
+        worstStop = std::max(worstStop, std::chrono::duration<double, std::milli>(stopped - asked).count());
+    }
+    state.counters["stop_ms"] = worstStop;
+    state.counters["states"] = static_cast<double>(outcome.states);
+    state.counters["bytes_per_state"] =
+        outcome.states ? static_cast<double>(outcome.bytes) / static_cast<double>(outcome.states) : 0;
+}
+BENCHMARK(StopWideSearch)->Arg(250)->Arg(1000)->Arg(2500)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Prints the usual table, then each figure as a multiple of the board copy.
 // The figures come from what the table reports: the median of the
 // repetitions when there are repetitions, the single run otherwise. A key
@@ -247,6 +288,9 @@ public:
                 run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
             // The first hint is searched on the advisor's thread: its time
             // is the time the player waits.
+            // Stopping a search is a latency of its own, in its counters.
+            if (name.rfind("StopWideSearch/", 0) == 0)
+                continue;
             if (name.rfind("FirstHint/", 0) == 0) {
                 hintSeconds_.push_back(run.GetAdjustedRealTime() / UnitsPerSecond(run.time_unit));
                 continue;

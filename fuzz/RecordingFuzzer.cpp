@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "FuzzCheck.h"
+#include "ScratchFolder.h"
 #include "board/LevelFileFormat.h"
 #include "cli/HeadlessGame.h"
 #include "cli/LevelText.h"
@@ -25,8 +26,9 @@ namespace {
 // A program folder of its own with one shipped level as level 1.
 fs::path LevelFolder()
 {
+    static const ScratchFolder scratch;
     static const fs::path folder = [] {
-        const fs::path levels = fs::temp_directory_path() / ("kelvory-fuzz-" + std::to_string(::getpid())) / "RivuRavu01";
+        const fs::path levels = scratch.Path() / "RivuRavu01";
         fs::create_directories(levels);
         std::ifstream in(KELVORY_FUZZ_LEVEL_TEXT, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "FuzzCheck.h"
+#include "ScratchFolder.h"
 #include "board/LevelFolders.h"
 #include "shell/GameState.h"
 #include "shell/Helpers.h"
@@ -28,8 +29,9 @@ namespace {
 // A program folder with plain level folders and names that are not plain.
 const fs::path& ProgramFolder()
 {
+    static const ScratchFolder scratch;
     static const fs::path folder = [] {
-        const fs::path program = fs::temp_directory_path() / ("kelvory-fuzz-" + std::to_string(::getpid()));
+        const fs::path program = scratch.Path();
         for (const char* name : {"RivuRavu01", "Levels", "two words", "odd:name", "back\\slash", " blank"})
             fs::create_directories(program / name);
         return program;

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/BestResults.h"
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "shell/SafeFile.h"
@@ -47,17 +50,30 @@ void Keep(BestResultTable& table, const std::string& folder, int level, const Ke
         at->second = result;
 }
 
+// How long a copy of the game waits for another to finish its write: a
+// write takes milliseconds, and the window waits meanwhile.
+constexpr auto LockPatience = std::chrono::seconds(1);
+
 // Holds an exclusive lock beside the file while it lives, so that two copies
-// of the game never read-modify-write the file at once.
+// of the game never read-modify-write the file at once. The lock file is
+// never reached through a link: a link planted there would have the game
+// create or lock a file elsewhere.
 class FileLock {
 public:
     explicit FileLock(const std::string& path)
     {
 #if !defined(_WIN32)
-        fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
-            ::close(fd_);
-            fd_ = -1;
+        fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd_ < 0)
+            return;
+        const auto giveUpAt = std::chrono::steady_clock::now() + LockPatience;
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= giveUpAt) {
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
 #else
         (void)path;
@@ -74,6 +90,14 @@ public:
     }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
+    bool Held() const
+    {
+#if !defined(_WIN32)
+        return fd_ >= 0;
+#else
+        return true;
+#endif
+    }
 
 private:
     int fd_ = -1;
@@ -81,12 +105,17 @@ private:
 
 } // namespace
 
-BestResultTable ReadBestResults(const std::string& path)
+bool ReadBestResults(const std::string& path, BestResultTable& table)
 {
-    BestResultTable table;
+    table.clear();
+    if (path.empty())
+        return true;
     std::string bytes;
-    if (path.empty() || !ReadFileBytes(path, bytes))
-        return table;
+    const FileRead read = ReadRegularFile(path, bytes, MaxBestResultsBytes);
+    if (read != FileRead::Ok) {
+        std::error_code error;
+        return read == FileRead::Unreadable && !std::filesystem::exists(std::filesystem::symlink_status(path, error));
+    }
     for (const std::string& line : SplitLines(bytes)) {
         // Folder, level, moves and, since version 2, the title.
         const std::vector<std::string> fields = SplitFields(line);
@@ -98,6 +127,14 @@ BestResultTable ReadBestResults(const std::string& path)
             continue;
         Keep(table, fields[0], *level, {*moves, fields.size() == 4 ? fields[3] : std::string()});
     }
+    return true;
+}
+
+BestResultTable ReadBestResults(const std::string& path)
+{
+    BestResultTable table;
+    if (!ReadBestResults(path, table))
+        table.clear();
     return table;
 }
 
@@ -127,22 +164,58 @@ BestResult FindBestResult(const std::string& path, const std::string& folder, in
     return {true, at->second.moves};
 }
 
-bool RecordBestResult(const std::string& path, const std::string& folder, int level, const std::string& title,
-                      int moves)
+BestResultRecord RecordBestResultOf(const std::string& path, const std::string& folder, int level,
+                                    const std::string& title, int moves)
 {
     if (path.empty() || !FolderNameFits(folder) || level < 1 || level > MaxLevel || moves < 0 || moves > MaxMoves)
-        return false;
+        return BestResultRecord::NotKept;
     std::error_code error;
     const std::filesystem::path folderOfFile = std::filesystem::path(path).parent_path();
     if (!folderOfFile.empty())
         std::filesystem::create_directories(folderOfFile, error);
-    FileLock lock(path);
-    BestResultTable table = ReadBestResults(path);
+    const FileLock lock(path);
+    if (!lock.Held())
+        return BestResultRecord::Refused;
+    BestResultTable table;
+    if (!ReadBestResults(path, table))
+        return BestResultRecord::Refused;
     const auto at = table.find({folder, level});
     if (at != table.end() && IsResultOf(at->second, title) && at->second.moves <= moves)
-        return false;
+        return BestResultRecord::NotBetter;
     table[{folder, level}] = {moves, TitleField(title)};
-    return FileInPlace(ReplaceFileSafely(path, BestResultsText(table)));
+    return FileInPlace(ReplaceFileSafely(path, BestResultsText(table))) ? BestResultRecord::NewBest
+                                                                        : BestResultRecord::NotWritten;
+}
+
+bool MoveBestResults(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    if (from.empty() || to.empty() || !std::filesystem::exists(std::filesystem::symlink_status(from, error)))
+        return true;
+    const std::filesystem::path folderOfFile = std::filesystem::path(to).parent_path();
+    if (!folderOfFile.empty())
+        std::filesystem::create_directories(folderOfFile, error);
+    // An older copy of the game still running writes the old file under its
+    // own lock; both are held.
+    const FileLock oldLock(from);
+    const FileLock newLock(to);
+    BestResultTable old;
+    BestResultTable table;
+    if (!oldLock.Held() || !newLock.Held() || !ReadBestResults(from, old) || !ReadBestResults(to, table))
+        return false;
+    for (const auto& [key, kept] : old)
+        Keep(table, key.first, key.second, kept);
+    if (ReplaceFileSafely(to, BestResultsText(table)) != FileWrite::Ok)
+        return false;
+    std::filesystem::remove(from, error);
+    std::filesystem::remove(from + ".lock", error);
+    return !error;
+}
+
+bool RecordBestResult(const std::string& path, const std::string& folder, int level, const std::string& title,
+                      int moves)
+{
+    return RecordBestResultOf(path, folder, level, title, moves) == BestResultRecord::NewBest;
 }
 
 } // namespace kelvory

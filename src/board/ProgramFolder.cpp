@@ -52,21 +52,29 @@ bool HoldsLevelFile(const fs::path& folder)
 
 using ShippedList = std::map<std::string, std::string>; // "Folder/File" -> fingerprint
 
-// A missing or unreadable list knows nothing, and a line it cannot read
-// names nothing: either way no copy is replaced on its word.
-ShippedList ReadShippedList(const fs::path& path)
+// A line a file: far more files than any campaign ships.
+constexpr std::uintmax_t MaxShippedListBytes = std::uintmax_t{16} << 20;
+
+// A missing list knows nothing, and a line it cannot read names nothing:
+// either way no copy is replaced on its word. False when a list is there
+// but cannot be read whole: it must then not be rewritten from the part that
+// was read, which would forget the copies it vouches for.
+bool ReadShippedList(const fs::path& path, ShippedList& list)
 {
-    ShippedList list;
+    list.clear();
     std::string bytes;
-    if (!ReadFileBytes(path.string(), bytes))
-        return list;
+    const FileRead read = ReadRegularFile(path.string(), bytes, MaxShippedListBytes);
+    if (read != FileRead::Ok) {
+        std::error_code error;
+        return read == FileRead::Unreadable && !fs::exists(fs::symlink_status(path, error));
+    }
     for (const std::string& line : SplitLines(bytes)) {
         const std::size_t tab = line.find('\t');
         if (line.empty() || line[0] == '#' || tab == std::string::npos)
             continue;
         list[line.substr(0, tab)] = line.substr(tab + 1);
     }
-    return list;
+    return true;
 }
 
 std::string ShippedListText(const ShippedList& list)
@@ -89,6 +97,13 @@ std::string DataHomeFolder(const char* xdgDataHome, const char* home)
     if (home && fs::path(home).is_absolute())
         return (fs::path(home) / ".local" / "share").string();
     return {};
+}
+
+std::string RunningProgramFolder()
+{
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error || !program.is_absolute() ? std::string() : program.parent_path().string();
 }
 
 bool HoldsLevelFolder(const std::string& folder)
@@ -134,7 +149,10 @@ OfferReport OfferShippedLevels(const std::string& shippedFolder, const std::stri
         return report;
     }
     const fs::path listPath = fs::path(programFolder) / ShippedListName;
-    ShippedList list = ReadShippedList(listPath);
+    ShippedList list;
+    const bool listRead = ReadShippedList(listPath, list);
+    if (!listRead)
+        report.error = "The file " + listPath.string() + " cannot be read; it is left as it is.";
     const ShippedList listBefore = list;
     // Each copy's bytes are flushed before its rename, so no name ever
     // stands for a copy cut short; the names themselves are flushed once per
@@ -147,8 +165,8 @@ OfferReport OfferShippedLevels(const std::string& shippedFolder, const std::stri
     auto finish = [&]() {
         for (const std::string& folder : foldersWritten)
             FlushFolder(folder);
-        if (list != listBefore && !FileInPlace(ReplaceFileSafely(listPath.string(), ShippedListText(list))) &&
-            report.error.empty())
+        if (listRead && list != listBefore &&
+            !FileInPlace(ReplaceFileSafely(listPath.string(), ShippedListText(list))) && report.error.empty())
             report.error = "The file " + listPath.string() + " cannot be written.";
         return report;
     };
@@ -157,6 +175,13 @@ OfferReport OfferShippedLevels(const std::string& shippedFolder, const std::stri
         if (!IsPlainFolderName(folderName) || !IsDirectory(source) || !HoldsLevelFile(source))
             continue;
         const fs::path target = fs::path(programFolder) / folderName;
+        // A link in the player's folder is his business, be it to a file or
+        // to a whole folder: nothing is written through it.
+        std::error_code linkError;
+        if (fs::is_symlink(target, linkError)) {
+            report.linkedFolders.push_back(folderName);
+            continue;
+        }
         fs::create_directories(target, error);
         if (error || !IsDirectory(target)) {
             report.error = "The folder " + target.string() + " cannot be created.";
@@ -169,8 +194,10 @@ OfferReport OfferShippedLevels(const std::string& shippedFolder, const std::stri
                 continue;
             std::string bytes;
             if (!ReadFileBytes(file.string(), bytes)) {
-                report.error = "The file " + file.string() + " cannot be read.";
-                return finish();
+                // The others are copied all the same.
+                if (report.error.empty())
+                    report.error = "The file " + file.string() + " cannot be read.";
+                continue;
             }
             const std::string shipped = Fingerprint(bytes);
             std::error_code statusError;

@@ -18,6 +18,11 @@ inline const char* const UserFolderName = "kelvory";
 // HOME/.local/share. Empty when neither gives an absolute path.
 std::string DataHomeFolder(const char* xdgDataHome, const char* home);
 
+// The folder of the running program as the file system names it (the
+// bytes of a name that is not valid UTF-8 kept); empty where the system
+// does not tell.
+std::string RunningProgramFolder();
+
 // True when folder has a direct subfolder holding at least one level file:
 // a program folder as a build or an install lays it out.
 bool HoldsLevelFolder(const std::string& folder);
@@ -52,7 +57,9 @@ inline const char* const ShippedListName = "shipped-levels.txt";
 struct OfferReport {
     std::vector<std::string> added;   // "Folder/File" of every file copied in
     std::vector<std::string> updated; // ... of every copy a newer shipped file replaced
-    std::string error;                // empty when everything could be done
+    // Level folders of the player's folder that are links: left alone.
+    std::vector<std::string> linkedFolders;
+    std::string error;                // empty when everything could be done (the first problem)
 };
 
 // Creates programFolder when missing and gives it every level folder of
@@ -61,8 +68,10 @@ struct OfferReport {
 // the shipped file has changed and the copy still holds exactly what an
 // earlier offer put there (the shipped list remembers it), so that a newer
 // campaign reaches the player while his own edits, and any file the list
-// does not know, are never replaced. Stops at the first file that cannot be
-// written.
+// does not know, are never replaced. A level folder that is a link is left
+// alone. A shipped file that cannot be read is skipped; the sync stops at
+// the first file that cannot be written. A list that cannot be read whole
+// vouches for nothing and is left as it is.
 OfferReport OfferShippedLevels(const std::string& shippedFolder, const std::string& programFolder);
 
 } // namespace kelvory

@@ -4,10 +4,13 @@
 // the position the game would start it at, as one JSON line.
 #include "cli/Solve.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "cli/HeadlessGame.h"
 #include "cli/Json.h"
@@ -22,7 +25,7 @@ namespace {
 
 const char* const SolveUsage =
     "usage: kelvory-cli solve FILE [--answer TEXT]... [--max-states N] [--seconds S]\n"
-    "                         [--rec OUT]\n";
+    "                         [--max-memory MB] [--rec OUT]\n";
 
 int UsageError(const std::string& problem)
 {
@@ -52,10 +55,22 @@ bool ParseStateLimit(const std::string& text, std::uint64_t& limit)
     return true;
 }
 
+std::uint64_t DefaultMaxMemory()
+{
+    constexpr std::uint64_t Ceiling = std::uint64_t{4096} << 20;
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return Ceiling;
+    return std::min(Ceiling, static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) / 2);
+}
+
 std::string SolveFields(const SolveOutcome& outcome)
 {
     std::ostringstream fields;
     fields << R"("result": ")" << SolveResultName(outcome.result) << '"';
+    if (outcome.result == SolveResult::GaveUp && outcome.limit != SolveLimit::None)
+        fields << R"(, "limit": ")" << SolveLimitName(outcome.limit) << '"';
     if (outcome.result == SolveResult::Solved)
         fields << R"(, "keys": )" << JsonString(outcome.keys) << R"(, "length": )" << outcome.keys.size()
                << R"(, "moves": )" << outcome.moves;
@@ -68,9 +83,11 @@ int RunSolve(int argc, char** argv)
     std::string file;
     std::string recordTo;
     SolveLimits limits;
+    limits.maxBytes = DefaultMaxMemory();
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool takesValue = arg == "--answer" || arg == "--max-states" || arg == "--seconds" || arg == "--rec";
+        const bool takesValue = arg == "--answer" || arg == "--max-states" || arg == "--seconds" ||
+                                arg == "--max-memory" || arg == "--rec";
         if (takesValue && i + 1 >= argc)
             return UsageError(arg + " needs a value");
         if (arg == "--answer") {
@@ -83,6 +100,11 @@ int RunSolve(int argc, char** argv)
             if (!ParseCount(argv[++i], value, false))
                 return UsageError("--seconds takes a number above 0");
             limits.seconds = value;
+        } else if (arg == "--max-memory") {
+            double megabytes = 0;
+            if (!ParseCount(argv[++i], megabytes, true) || megabytes > 1e9)
+                return UsageError("--max-memory takes a whole number of megabytes from 1 to 1000000000");
+            limits.maxBytes = static_cast<std::uint64_t>(megabytes) << 20;
         } else if (arg == "--rec") {
             recordTo = argv[++i];
         } else if (!arg.empty() && arg[0] == '-') {

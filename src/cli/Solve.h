@@ -10,13 +10,18 @@
 namespace kelvory::cli {
 
 // kelvory-cli solve FILE [--answer TEXT]... [--max-states N] [--seconds S]
-// [--rec OUT]: argv[1] is "solve".
+// [--max-memory MB] [--rec OUT]: argv[1] is "solve".
 int RunSolve(int argc, char** argv);
 
-// The fields of solve's JSON line, without its braces: result, keys, length
+// The fields of solve's JSON line, without its braces: result, limit (states,
+// seconds or memory) when it gave up at one, keys, length
 // (keys) and moves (as the Moves counter counts them) when solved, states,
 // seconds. verify --json shows its searches so.
 std::string SolveFields(const SolveOutcome& outcome);
+
+// The memory a command-line search may hold unless told otherwise: half the
+// machine's memory, at most 4096 MB.
+std::uint64_t DefaultMaxMemory();
 
 // The value of --max-states: a whole number from 1 to 4000000000.
 bool ParseStateLimit(const std::string& text, std::uint64_t& limit);

@@ -67,6 +67,17 @@ struct LevelCheck {
     std::optional<SolveOutcome> solve;
 };
 
+// A recording's title as a report line quotes it: a title runs to the
+// recording's whole size at most, which no line should.
+std::string QuotedTitle(const std::string& cp1252)
+{
+    constexpr std::size_t Shown = 80;
+    if (cp1252.size() <= Shown)
+        return "\"" + Cp1252ToUtf8(cp1252) + "\"";
+    return "\"" + Cp1252ToUtf8(cp1252.substr(0, Shown)) + "\"... (" + std::to_string(cp1252.size()) +
+           " characters)";
+}
+
 // Why the level fails, one text per fault; none when it passes.
 std::vector<std::string> Problems(const LevelCheck& check)
 {
@@ -79,7 +90,7 @@ std::vector<std::string> Problems(const LevelCheck& check)
         problems.push_back("the recording " + check.recordingName + " cannot be read");
     if (check.recording == RecordingFound::Played) {
         if (!check.titleMatches)
-            problems.push_back("title differs (recording: \"" + Cp1252ToUtf8(check.recordingTitle) + "\")");
+            problems.push_back("title differs (recording: " + QuotedTitle(check.recordingTitle) + ")");
         if (check.state != LevelStatus::Completed)
             problems.push_back(check.state == LevelStatus::Lost ? "the recording loses the level"
                                                                 : "the recording does not complete the level");
@@ -160,7 +171,7 @@ std::string TextLine(const LevelCheck& check)
     if (check.recording == RecordingFound::Unreadable)
         return line + "the recording " + check.recordingName + " cannot be read";
     line += check.titleMatches ? "title matches"
-                               : "title differs (recording: \"" + Cp1252ToUtf8(check.recordingTitle) + "\")";
+                               : "title differs (recording: " + QuotedTitle(check.recordingTitle) + ")";
     line += check.state == LevelStatus::Completed ? ", completed"
             : check.state == LevelStatus::Lost    ? ", lost"
                                                   : ", not completed";
@@ -224,6 +235,7 @@ int UsageError(const std::string& problem)
 bool ParseOptions(int argc, char** argv, VerifyOptions& options, std::string& problem)
 {
     options.limits.seconds = 120;
+    options.limits.maxBytes = DefaultMaxMemory();
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--optimal") {

@@ -36,11 +36,13 @@ const char* const Usage =
     "    --trace            print every event and the state after each key, not\n"
     "                       only the final state\n"
     "    --save OUT         save the game reached to OUT\n"
-    "  solve FILE [--answer TEXT]... [--max-states N] [--seconds S] [--rec OUT]\n"
+    "  solve FILE [--answer TEXT]... [--max-states N] [--seconds S] [--max-memory MB]\n"
+    "            [--rec OUT]\n"
     "                     a shortest key sequence (e w n s x) that completes the\n"
     "                     level file or saved game, by a breadth-first search on\n"
     "                     the game's rules; prints one JSON line: result (solved,\n"
-    "                     unsolvable or gave-up), keys, length (keys), moves (as\n"
+    "                     unsolvable or gave-up), limit (states, seconds or memory:\n"
+    "                     the one it gave up at), keys, length (keys), moves (as\n"
     "                     the Moves counter counts them: a turn on the spot is\n"
     "                     none), states (positions found), seconds\n"
     "    --answer TEXT      a password the player knows (repeatable); question\n"
@@ -48,6 +50,9 @@ const char* const Usage =
     "                       gate opens with the level's own answer\n"
     "    --max-states N     give up after N positions (default 30000000)\n"
     "    --seconds S        give up after S seconds (default: no limit)\n"
+    "    --max-memory MB    give up before the search holds more than MB megabytes\n"
+    "                       (default: half the machine's memory, at most 4096);\n"
+    "                       it also gives up when the machine has no more to give\n"
     "    --rec OUT          write the solution found as a recording (the level's\n"
     "                       title and the keys, as KvryNNNN.rec holds them) to OUT\n"
     "  verify FOLDER [--optimal] [--json] [--max-states N]\n"
@@ -65,7 +70,8 @@ const char* const Usage =
     "                       --optimal, which then solves a level without a\n"
     "                       recording too; ok, and problem when not ok\n"
     "    --max-states N     give up a level's search after N positions (default\n"
-    "                       30000000; each search stops after 120 seconds)\n"
+    "                       30000000; each search stops after 120 seconds and\n"
+    "                       holds no more memory than solve's default)\n"
     "  export FOLDER PACK write the level folder FOLDER as one level pack file\n"
     "                     (PACK, a zip archive, by custom FOLDER.kelvory): its\n"
     "                     level files, their recordings and a manifest\n"
@@ -83,8 +89,8 @@ const char* const Usage =
     "\n"
     "exit status: 0 done, 1 a file cannot be read, parsed or written (the reason\n"
     "goes to standard error), a level failed verify or a pack was refused, 2 a\n"
-    "usage error; solve: 3 no solution exists, 4 gave up at --max-states or\n"
-    "--seconds\n";
+    "usage error; solve: 3 no solution exists, 4 gave up at --max-states,\n"
+    "--seconds or --max-memory\n";
 
 } // namespace
 

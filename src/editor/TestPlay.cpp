@@ -86,7 +86,13 @@ std::string SolvableReport(const SolveOutcome& outcome, const SolveLimits& limit
     case SolveResult::Unsolvable:
         return Say(KELVORY_TEXT("Check", "No solution: every reachable position was explored (%1)."), {explored});
     case SolveResult::GaveUp:
-        if (limits.seconds > 0 && outcome.states < limits.maxStates) {
+        if (outcome.limit == SolveLimit::Memory)
+            return "Not decided within the memory a check may take, " +
+                   std::to_string(limits.maxBytes >> 20) + " MB (" + explored + ").";
+        // An outcome that does not say which limit it hit: the clock's when
+        // it stopped short of the positions.
+        if (outcome.limit == SolveLimit::Seconds ||
+            (outcome.limit == SolveLimit::None && limits.seconds > 0 && outcome.states < limits.maxStates)) {
             char seconds[32];
             std::snprintf(seconds, sizeof seconds, "%g", limits.seconds);
             return Say(KELVORY_TEXT("Check", "Not decided within %1 seconds (%2)."), {seconds, explored});

@@ -13,7 +13,9 @@
 namespace kelvory {
 
 // What a short notice beside the board tells: how a save or a restore went.
-enum class Notice { Saved, NotSaved, NothingToRestore, Restored };
+// ResultNotRecorded: a win whose best result could not be written down (its
+// file could not be read whole or written, or another copy of the game kept it).
+enum class Notice { Saved, NotSaved, NothingToRestore, Restored, ResultNotRecorded };
 
 // What the window tells of the level's records beside the board.
 struct LevelRecords {

@@ -101,8 +101,12 @@ void Game::KeepBestResult()
         ShowBestResult(Moves);
         return;
     }
-    RecordBestResult(gs_.BestResultsFile, Trim(gs_.LevelFolder), gs_.LevelNumber, gs_.LevelTitle, Moves);
+    const BestResultRecord recorded =
+        RecordBestResultOf(gs_.BestResultsFile, Trim(gs_.LevelFolder), gs_.LevelNumber, gs_.LevelTitle, Moves);
     ShowBestResult();
+    // A file it could not read whole is left as it is, and the player told.
+    if (recorded == BestResultRecord::Refused || recorded == BestResultRecord::NotWritten)
+        view_.ShowNotice(Notice::ResultNotRecorded);
 }
 
 void Game::ShowBestResult(std::optional<int> wonWithHelp)

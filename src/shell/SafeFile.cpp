@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <random>
+#include <vector>
+
+#include <dirent.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -103,15 +107,56 @@ FileRead ReadFile(const std::string& path, std::string& bytes, std::uintmax_t li
 
 // A name beside the target that no other writer picks: a hidden file (no
 // level list shows it) with a random ending, created exclusively.
+constexpr char TemporaryDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t TemporarySuffixLength = 10;
+
 std::string TemporaryName(const std::string& name)
 {
     thread_local std::mt19937_64 random{std::random_device{}() ^
                                         (static_cast<std::uint64_t>(::getpid()) << 32)};
-    static constexpr char Digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::string suffix;
-    for (int i = 0; i < 10; ++i)
-        suffix += Digits[random() % 36];
+    for (std::size_t i = 0; i < TemporarySuffixLength; ++i)
+        suffix += TemporaryDigits[random() % 36];
     return "." + name + "." + suffix;
+}
+
+bool IsTemporaryNameOf(const std::string& entry, const std::string& name)
+{
+    const std::string prefix = "." + name + ".";
+    if (entry.size() != prefix.size() + TemporarySuffixLength || entry.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    return entry.find_first_not_of(TemporaryDigits, prefix.size()) == std::string::npos;
+}
+
+// A save cut short (the program killed, the machine off) leaves its
+// temporary file behind. The next save of the same name removes those: only
+// regular files of its own name's pattern, and only ones untouched for a
+// minute, which no save still running can own.
+void RemoveStaleTemporaries(int folder, const std::string& name)
+{
+    const int listing = ::dup(folder);
+    if (listing < 0)
+        return;
+    DIR* dir = ::fdopendir(listing);
+    if (!dir) {
+        ::close(listing);
+        return;
+    }
+    ::rewinddir(dir);
+    const std::time_t staleBefore = std::time(nullptr) - 60;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string entryName = entry->d_name;
+        if (!IsTemporaryNameOf(entryName, name))
+            continue;
+        struct stat status {};
+        if (::fstatat(folder, entryName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+            status.st_mtime < staleBefore)
+            stale.push_back(entryName);
+    }
+    ::closedir(dir);
+    for (const std::string& entryName : stale)
+        ::unlinkat(folder, entryName.c_str(), 0);
 }
 
 bool WriteAll(int fd, const std::string& bytes)
@@ -227,6 +272,7 @@ FileWrite ReplaceFileSafely(const std::string& path, const std::string& bytes, F
         ::unlinkat(folder.Get(), temporary.c_str(), 0);
         return result;
     }
+    RemoveStaleTemporaries(folder.Get(), name);
     // The rename lives in the folder: until the folder is flushed a power
     // cut can take the new name away.
     if (folderFlush == FolderFlush::EachFile && !FlushOpenFolder(folder.Get()))

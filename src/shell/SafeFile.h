@@ -68,7 +68,9 @@ enum class FolderFlush { EachFile, Caller };
 // beside it (never through a link), flushed, renamed over it, and then the
 // folder flushed so that the new name survives a power cut. The file keeps
 // its permissions. With FolderFlush::Caller the folder is left to the caller
-// and the result is Ok once the file is in place.
+// and the result is Ok once the file is in place. Once its file is in place,
+// a write removes the temporary files earlier writes of the same name left
+// when they were cut short (its own pattern only, untouched for a minute).
 FileWrite ReplaceFileSafely(const std::string& path, const std::string& bytes,
                             FolderFlush folderFlush = FolderFlush::EachFile);
 

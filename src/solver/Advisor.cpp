@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/Advisor.h"
 
+#include "solver/Reaper.h"
+
 namespace kelvory {
 
 namespace {
@@ -34,51 +36,83 @@ Advice AdviceFrom(const SolveOutcome& outcome)
     return advice;
 }
 
-Advisor::Advisor(Clock clock) : clock_(std::move(clock))
+struct Advisor::Core {
+    explicit Core(Clock clock) : clock_(std::move(clock)) {}
+
+    // All under mutex_.
+    const SolveOutcome* Settled(const MemoKey& key) const;
+    Verdict DeadEndVerdictLocked() const;
+    std::optional<std::pair<Job, Question>> NextSearch() const;
+    void Record(Job job, const Question& question, const SolveOutcome& outcome);
+    void StopRunning(Job job);
+    void Work();
+
+    Clock clock_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;    // the worker: work or closing
+    std::condition_variable changed_; // tests: a search started or ended
+    std::map<MemoKey, SolveOutcome> memo_; // settled positions only
+    std::optional<Question> deadEnd_;
+    std::chrono::steady_clock::time_point changedAt_;
+    bool deadEndDue_ = false;   // the keys paused: to be searched
+    bool deadEndGaveUp_ = false;
+    std::uint64_t deadEndCount_ = 0;
+    std::optional<Question> showMe_;
+    std::optional<SolveOutcome> showMeOutcome_;
+    std::uint64_t showMeCount_ = 0;
+    Job running_ = Job::None;
+    std::uint64_t runningNumber_ = 0;
+    std::uint64_t searchesStarted_ = 0;
+    bool closing_ = false;
+    std::atomic<bool> cancel_{false};
+    std::atomic<std::uint64_t> progress_{0};
+};
+
+Advisor::Advisor(Clock clock) : core_(std::make_shared<Core>(std::move(clock)))
 {
-    worker_ = std::thread([this] { Work(); });
+    worker_ = std::thread([core = core_] { core->Work(); });
 }
 
 Advisor::~Advisor()
 {
     {
-        std::lock_guard lock(mutex_);
-        closing_ = true;
-        cancel_.store(true, std::memory_order_relaxed);
+        std::lock_guard lock(core_->mutex_);
+        core_->closing_ = true;
+        core_->cancel_.store(true, std::memory_order_relaxed);
     }
-    wake_.notify_all();
-    worker_.join();
+    core_->wake_.notify_all();
+    HandToReaper(std::move(worker_));
 }
 
 void Advisor::PositionChanged(const Position& position, const SolveLimits& limits)
 {
     MemoKey key{position, limits.knownAnswers};
-    std::lock_guard lock(mutex_);
-    if (deadEnd_ && deadEnd_->key == key)
+    std::lock_guard lock(core_->mutex_);
+    if (core_->deadEnd_ && core_->deadEnd_->key == key)
         return;
-    StopRunning(Job::DeadEnd);
-    deadEnd_ = Question{std::move(key), limits, ++deadEndCount_};
-    changedAt_ = clock_();
-    deadEndDue_ = false;
-    deadEndGaveUp_ = false;
+    core_->StopRunning(Job::DeadEnd);
+    core_->deadEnd_ = Question{std::move(key), limits, ++core_->deadEndCount_};
+    core_->changedAt_ = core_->clock_();
+    core_->deadEndDue_ = false;
+    core_->deadEndGaveUp_ = false;
 }
 
 void Advisor::NoPosition()
 {
-    std::lock_guard lock(mutex_);
-    StopRunning(Job::DeadEnd);
-    deadEnd_.reset();
+    std::lock_guard lock(core_->mutex_);
+    core_->StopRunning(Job::DeadEnd);
+    core_->deadEnd_.reset();
 }
 
 Verdict Advisor::DeadEndVerdict() const
 {
-    std::lock_guard lock(mutex_);
-    return DeadEndVerdictLocked();
+    std::lock_guard lock(core_->mutex_);
+    return core_->DeadEndVerdictLocked();
 }
 
 // The one place that says what is known of the latest position: a verdict
 // found for any other position never answers for it.
-Verdict Advisor::DeadEndVerdictLocked() const
+Verdict Advisor::Core::DeadEndVerdictLocked() const
 {
     if (!deadEnd_)
         return Verdict::None;
@@ -90,43 +124,43 @@ Verdict Advisor::DeadEndVerdictLocked() const
 void Advisor::ShowMe(const Position& position, const SolveLimits& limits)
 {
     {
-        std::lock_guard lock(mutex_);
-        StopRunning(Job::ShowMe);
-        showMe_ = Question{MemoKey{position, limits.knownAnswers}, limits, ++showMeCount_};
-        showMeOutcome_.reset();
-        if (const SolveOutcome* settled = Settled(showMe_->key)) {
-            showMeOutcome_ = *settled;
+        std::lock_guard lock(core_->mutex_);
+        core_->StopRunning(Job::ShowMe);
+        core_->showMe_ = Question{MemoKey{position, limits.knownAnswers}, limits, ++core_->showMeCount_};
+        core_->showMeOutcome_.reset();
+        if (const SolveOutcome* settled = core_->Settled(core_->showMe_->key)) {
+            core_->showMeOutcome_ = *settled;
             return;
         }
         // The player is waiting: a dead-end check gives way, and runs again
         // afterwards if Show me's search did not settle its position.
-        StopRunning(Job::DeadEnd);
+        core_->StopRunning(Job::DeadEnd);
     }
-    wake_.notify_all();
+    core_->wake_.notify_all();
 }
 
 void Advisor::StopShowMe()
 {
     {
-        std::lock_guard lock(mutex_);
-        StopRunning(Job::ShowMe);
-        showMe_.reset();
-        showMeOutcome_.reset();
+        std::lock_guard lock(core_->mutex_);
+        core_->StopRunning(Job::ShowMe);
+        core_->showMe_.reset();
+        core_->showMeOutcome_.reset();
     }
-    wake_.notify_all();
+    core_->wake_.notify_all();
 }
 
 bool Advisor::ShowMeRunning() const
 {
-    std::lock_guard lock(mutex_);
-    return showMe_.has_value();
+    std::lock_guard lock(core_->mutex_);
+    return core_->showMe_.has_value();
 }
 
 std::uint64_t Advisor::ShowMeProgress() const
 {
-    std::lock_guard lock(mutex_);
-    if (showMe_ && running_ == Job::ShowMe && runningNumber_ == showMe_->number)
-        return progress_.load(std::memory_order_relaxed);
+    std::lock_guard lock(core_->mutex_);
+    if (core_->showMe_ && core_->running_ == Job::ShowMe && core_->runningNumber_ == core_->showMe_->number)
+        return core_->progress_.load(std::memory_order_relaxed);
     return 0;
 }
 
@@ -135,13 +169,13 @@ std::optional<Advice> Advisor::TakeShowMeAdvice()
     Question question;
     SolveOutcome outcome;
     {
-        std::lock_guard lock(mutex_);
-        if (!showMe_ || !showMeOutcome_)
+        std::lock_guard lock(core_->mutex_);
+        if (!core_->showMe_ || !core_->showMeOutcome_)
             return std::nullopt;
-        question = std::move(*showMe_);
-        outcome = std::move(*showMeOutcome_);
-        showMe_.reset();
-        showMeOutcome_.reset();
+        question = std::move(*core_->showMe_);
+        outcome = std::move(*core_->showMeOutcome_);
+        core_->showMe_.reset();
+        core_->showMeOutcome_.reset();
     }
     // Replaying the solution takes a moment: not while the worker waits.
     Advice advice = AdviceFrom(outcome);
@@ -153,39 +187,39 @@ std::optional<Advice> Advisor::TakeShowMeAdvice()
 void Advisor::Poll()
 {
     {
-        std::lock_guard lock(mutex_);
-        if (!deadEnd_ || deadEndDue_ || clock_() - changedAt_ < Debounce)
+        std::lock_guard lock(core_->mutex_);
+        if (!core_->deadEnd_ || core_->deadEndDue_ || core_->clock_() - core_->changedAt_ < Debounce)
             return;
-        deadEndDue_ = true;
+        core_->deadEndDue_ = true;
     }
-    wake_.notify_all();
+    core_->wake_.notify_all();
 }
 
 bool Advisor::Busy() const
 {
-    std::lock_guard lock(mutex_);
-    return showMe_.has_value() || DeadEndVerdictLocked() == Verdict::Pending;
+    std::lock_guard lock(core_->mutex_);
+    return core_->showMe_.has_value() || core_->DeadEndVerdictLocked() == Verdict::Pending;
 }
 
 void Advisor::WaitUntilIdle()
 {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return running_ == Job::None && !NextSearch(); });
+    std::unique_lock lock(core_->mutex_);
+    core_->changed_.wait(lock, [this] { return core_->running_ == Job::None && !core_->NextSearch(); });
 }
 
 void Advisor::WaitUntilStarted(std::uint64_t searches)
 {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this, searches] { return searchesStarted_ >= searches; });
+    std::unique_lock lock(core_->mutex_);
+    core_->changed_.wait(lock, [this, searches] { return core_->searchesStarted_ >= searches; });
 }
 
 std::uint64_t Advisor::SearchesStarted() const
 {
-    std::lock_guard lock(mutex_);
-    return searchesStarted_;
+    std::lock_guard lock(core_->mutex_);
+    return core_->searchesStarted_;
 }
 
-const SolveOutcome* Advisor::Settled(const MemoKey& key) const
+const SolveOutcome* Advisor::Core::Settled(const MemoKey& key) const
 {
     const auto found = memo_.find(key);
     return found == memo_.end() ? nullptr : &found->second;
@@ -193,7 +227,7 @@ const SolveOutcome* Advisor::Settled(const MemoKey& key) const
 
 // Show me first, for the player is waiting; then the dead-end check of the
 // latest position once the keys have paused, unless already known.
-std::optional<std::pair<Advisor::Job, Advisor::Question>> Advisor::NextSearch() const
+std::optional<std::pair<Advisor::Job, Advisor::Question>> Advisor::Core::NextSearch() const
 {
     if (showMe_ && !showMeOutcome_)
         return std::pair{Job::ShowMe, *showMe_};
@@ -204,7 +238,7 @@ std::optional<std::pair<Advisor::Job, Advisor::Question>> Advisor::NextSearch() 
 
 // A settled outcome holds for its own position whoever asked; the rest
 // answers only the question it was searched for, if still asked.
-void Advisor::Record(Job job, const Question& question, const SolveOutcome& outcome)
+void Advisor::Core::Record(Job job, const Question& question, const SolveOutcome& outcome)
 {
     if (IsSettled(outcome.result)) {
         if (memo_.size() >= MemoCapacity)
@@ -224,13 +258,13 @@ void Advisor::Record(Job job, const Question& question, const SolveOutcome& outc
 
 // Asks the running search to stop, if it is of that kind; the worker
 // notices within a moment and moves on.
-void Advisor::StopRunning(Job job)
+void Advisor::Core::StopRunning(Job job)
 {
     if (running_ == job)
         cancel_.store(true, std::memory_order_relaxed);
 }
 
-void Advisor::Work()
+void Advisor::Core::Work()
 {
     std::unique_lock lock(mutex_);
     for (;;) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -53,7 +54,8 @@ public:
 
     // The clock tells when keys paused; tests give one they move by hand.
     explicit Advisor(Clock clock = [] { return std::chrono::steady_clock::now(); });
-    // Stops a search still running and waits for the worker.
+    // Stops a search still running; the worker ends on its own, without
+    // the caller waiting for it.
     ~Advisor();
     Advisor(const Advisor&) = delete;
     Advisor& operator=(const Advisor&) = delete;
@@ -104,34 +106,11 @@ private:
     };
     enum class Job { None, DeadEnd, ShowMe };
 
-    // All under mutex_.
-    const SolveOutcome* Settled(const MemoKey& key) const;
-    Verdict DeadEndVerdictLocked() const;
-    std::optional<std::pair<Job, Question>> NextSearch() const;
-    void Record(Job job, const Question& question, const SolveOutcome& outcome);
-    void StopRunning(Job job);
-    void Work();
-
-    Clock clock_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;    // the worker: work or closing
-    std::condition_variable changed_; // tests: a search started or ended
-    std::map<MemoKey, SolveOutcome> memo_; // settled positions only
-    std::optional<Question> deadEnd_;
-    std::chrono::steady_clock::time_point changedAt_;
-    bool deadEndDue_ = false;   // the keys paused: to be searched
-    bool deadEndGaveUp_ = false;
-    std::uint64_t deadEndCount_ = 0;
-    std::optional<Question> showMe_;
-    std::optional<SolveOutcome> showMeOutcome_;
-    std::uint64_t showMeCount_ = 0;
-    Job running_ = Job::None;
-    std::uint64_t runningNumber_ = 0;
-    std::uint64_t searchesStarted_ = 0;
-    bool closing_ = false;
-    std::atomic<bool> cancel_{false};
-    std::atomic<std::uint64_t> progress_{0};
-    std::thread worker_; // last: starts once everything above is ready
+    // What the worker thread uses: shared with it, so that the advisor can
+    // go while a search still runs, and the worker ends on its own.
+    struct Core;
+    std::shared_ptr<Core> core_;
+    std::thread worker_;
 };
 
 } // namespace kelvory

@@ -2,23 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/BackgroundSolve.h"
 
+#include "solver/Reaper.h"
+
 namespace kelvory {
 
 BackgroundSolve::BackgroundSolve(const Position& start, SolveLimits limits)
 {
-    limits.cancel = &cancel_;
-    limits.progress = &progress_;
-    worker_ = std::thread([this, start, limits] {
-        outcome_ = Solve(start, limits);
-        finished_.store(true, std::memory_order_release);
+    limits.cancel = &search_->cancel;
+    limits.progress = &search_->progress;
+    worker_ = std::thread([search = search_, start, limits] {
+        search->outcome = Solve(start, limits);
+        search->finished.store(true, std::memory_order_release);
     });
 }
 
 BackgroundSolve::~BackgroundSolve()
 {
     Cancel();
-    if (worker_.joinable())
-        worker_.join();
+    HandToReaper(std::move(worker_));
 }
 
 } // namespace kelvory

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <thread>
 
 #include "solver/Solver.h"
@@ -16,22 +17,27 @@ namespace kelvory {
 class BackgroundSolve {
 public:
     BackgroundSolve(const Position& start, SolveLimits limits);
-    // Cancels and waits for the worker.
+    // Cancels the search; its thread ends on its own, without the caller
+    // waiting for it.
     ~BackgroundSolve();
     BackgroundSolve(const BackgroundSolve&) = delete;
     BackgroundSolve& operator=(const BackgroundSolve&) = delete;
 
-    bool Finished() const { return finished_.load(std::memory_order_acquire); }
-    std::uint64_t StatesSoFar() const { return progress_.load(std::memory_order_relaxed); }
-    void Cancel() { cancel_.store(true, std::memory_order_relaxed); }
+    bool Finished() const { return search_->finished.load(std::memory_order_acquire); }
+    std::uint64_t StatesSoFar() const { return search_->progress.load(std::memory_order_relaxed); }
+    void Cancel() { search_->cancel.store(true, std::memory_order_relaxed); }
     // Only once Finished().
-    const SolveOutcome& Outcome() const { return outcome_; }
+    const SolveOutcome& Outcome() const { return search_->outcome; }
 
 private:
-    std::atomic<bool> cancel_{false};
-    std::atomic<bool> finished_{false};
-    std::atomic<std::uint64_t> progress_{0};
-    SolveOutcome outcome_;
+    // What the thread uses: shared with it, so that it may outlive this.
+    struct Search {
+        std::atomic<bool> cancel{false};
+        std::atomic<bool> finished{false};
+        std::atomic<std::uint64_t> progress{0};
+        SolveOutcome outcome;
+    };
+    std::shared_ptr<Search> search_ = std::make_shared<Search>();
     std::thread worker_;
 };
 

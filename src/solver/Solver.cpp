@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #if defined(__linux__)
@@ -52,46 +53,55 @@ std::uint64_t NibbleOf(char code, bool frozen)
 }
 
 // The search's tables are large and read at random: on Linux they ask for
-// huge pages, so that a look-up does not also miss the address cache.
+// huge pages, so that a look-up does not also miss the address cache. Their
+// elements are left unset; whoever makes one fills what it reads. A failed
+// allocation throws std::bad_alloc, which ends the search as given up.
 template <typename T>
-struct LargeTableAllocator {
-    using value_type = T;
-    LargeTableAllocator() = default;
-    template <typename U>
-    LargeTableAllocator(const LargeTableAllocator<U>&) {}
+class LargeBuffer {
+public:
+    LargeBuffer() = default;
+    explicit LargeBuffer(std::size_t count) : count_(count), data_(static_cast<T*>(Allocate(count * sizeof(T)))) {}
 
+    T& operator[](std::size_t at) { return data_.get()[at]; }
+    const T& operator[](std::size_t at) const { return data_.get()[at]; }
+    T* Data() { return data_.get(); }
+    std::size_t Size() const { return count_; }
+    std::uint64_t Bytes() const { return count_ * sizeof(T); }
+
+private:
     static constexpr std::size_t HugePage = std::size_t{2} << 20;
-
-    T* allocate(std::size_t count)
+    static void* Allocate(std::size_t bytes)
     {
-        const std::size_t bytes = count * sizeof(T);
-        if (bytes < HugePage)
-            return static_cast<T*>(::operator new(bytes));
-        const std::size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
-        void* memory = std::aligned_alloc(HugePage, rounded);
+        void* memory = nullptr;
+        if (bytes < HugePage) {
+            memory = std::malloc(bytes);
+        } else {
+            const std::size_t rounded = (bytes + HugePage - 1) / HugePage * HugePage;
+            memory = std::aligned_alloc(HugePage, rounded);
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+            if (memory)
+                madvise(memory, rounded, MADV_HUGEPAGE);
+#endif
+        }
         if (!memory)
             throw std::bad_alloc();
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-        madvise(memory, rounded, MADV_HUGEPAGE);
-#endif
-        return static_cast<T*>(memory);
+        return memory;
     }
-    void deallocate(T* memory, std::size_t count)
-    {
-        if (count * sizeof(T) < HugePage)
-            ::operator delete(memory);
-        else
-            std::free(memory);
-    }
-    template <typename U>
-    bool operator==(const LargeTableAllocator<U>&) const
-    {
-        return true;
-    }
+    struct Free {
+        void operator()(T* memory) const { std::free(memory); }
+    };
+    std::size_t count_ = 0;
+    std::unique_ptr<T, Free> data_;
 };
 
-template <typename T>
-using LargeTable = std::vector<T, LargeTableAllocator<T>>;
+// The states live in blocks of a fixed number that never move once made:
+// the store grows by a block at a time and never copies what it holds, so
+// that its growth needs no pause and its memory can be counted before it is
+// asked for.
+constexpr std::uint32_t BlockStates = 1u << 16;
+// A table being grown is filled and refilled this many slots or states at a
+// time between looks at the clock and at cancellation.
+constexpr std::size_t GrowthStep = 1u << 16;
 
 bool IsFixed(char code)
 {
@@ -161,7 +171,17 @@ private:
         }
         return h;
     }
-    const std::uint64_t* StateWords(std::uint32_t state) const { return &arena_[state * storedWords_]; }
+    struct Block {
+        LargeBuffer<std::uint64_t> words;
+        LargeBuffer<std::uint32_t> parents;
+        LargeBuffer<std::uint8_t> moves;
+    };
+    const std::uint64_t* StateWords(std::uint32_t state) const
+    {
+        return &blocks_[state / BlockStates].words[(state % BlockStates) * storedWords_];
+    }
+    std::uint32_t ParentOf(std::uint32_t state) const { return blocks_[state / BlockStates].parents[state % BlockStates]; }
+    std::uint8_t MoveOf(std::uint32_t state) const { return blocks_[state / BlockStates].moves[state % BlockStates]; }
     // The working form (a nibble for every changeable cell) to the stored
     // form and back. False when the sparse form has no room left.
     bool EncodeInto(const std::vector<std::uint64_t>& dense, std::uint64_t* stored) const;
@@ -175,17 +195,35 @@ private:
     // differ from the state it holds now.
     void LoadState(std::uint32_t state);
     void PutSlot(std::size_t slot, std::uint64_t nibble);
-    // Looks a stored state up by its hash; adds it when new. False when the
-    // limit is reached.
+    // Looks a stored state up by its hash; adds it when new. False when a
+    // limit is reached or the search was cancelled meanwhile (stop_ says
+    // which).
     bool Insert(std::uint32_t parent, std::uint8_t move, const std::uint64_t* stored, std::uint64_t hash);
-    std::uint32_t StateCount() const { return static_cast<std::uint32_t>(parents_.size()); }
-    void Grow();
-    std::string PathTo(std::uint32_t state) const;
-    std::uint64_t Bytes() const
+    std::uint32_t StateCount() const { return stateCount_; }
+    // Doubles the table and fills it again, in steps; false when the budget
+    // has no room for it or the search must stop meanwhile.
+    bool Grow();
+    // Cancellation and the clock: looked at every few hundred states and
+    // every step of a table's growth. False (stop_ set) when the search
+    // must end.
+    bool MayGoOn();
+    // The budget has room for extra bytes more than the search holds;
+    // otherwise stop_ says so.
+    bool Affords(std::uint64_t extra);
+    bool OutOfMemory();
+    std::uint64_t BlockBytes() const
     {
-        return arena_.capacity() * sizeof(std::uint64_t) + parents_.capacity() * sizeof(std::uint32_t) +
-               moves_.capacity() + table_.capacity() * sizeof(std::uint64_t);
+        return std::uint64_t{BlockStates} * (storedWords_ * sizeof(std::uint64_t) + sizeof(std::uint32_t) + 1);
     }
+    std::uint64_t Bytes() const { return blocks_.size() * BlockBytes() + table_.Bytes(); }
+    std::string PathTo(std::uint32_t state) const;
+
+    struct Stop {
+        SolveResult result = SolveResult::GaveUp;
+        SolveLimit limit = SolveLimit::None;
+    };
+    Stop stop_;
+    std::chrono::steady_clock::time_point began_;
 
     const SolveLimits& limits_;
     SearchGame game_;
@@ -205,12 +243,11 @@ private:
     // them at once.
     std::vector<std::uint64_t> children_;
 
-    LargeTable<std::uint64_t> arena_;
-    LargeTable<std::uint32_t> parents_;
-    LargeTable<std::uint8_t> moves_;
+    std::vector<Block> blocks_;
+    std::uint32_t stateCount_ = 0;
     // High half: the upper bits of the state's hash, so that most probes
-    // never read the arena; low half: state + 1, 0 for an empty slot.
-    LargeTable<std::uint64_t> table_;
+    // never read the stored states; low half: state + 1, 0 for an empty slot.
+    LargeBuffer<std::uint64_t> table_;
 };
 
 void Search::PutSlot(std::size_t slot, std::uint64_t nibble)
@@ -279,24 +316,70 @@ void Search::LoadState(std::uint32_t state)
     }
 }
 
-void Search::Grow()
+bool Search::MayGoOn()
 {
-    const std::size_t capacity = table_.empty() ? 1u << 16 : table_.size() * 2;
-    table_.assign(capacity, 0);
+    if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) {
+        stop_ = {SolveResult::Cancelled, SolveLimit::None};
+        return false;
+    }
+    if (limits_.seconds > 0 &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count() > limits_.seconds) {
+        stop_ = {SolveResult::GaveUp, SolveLimit::Seconds};
+        return false;
+    }
+    return true;
+}
+
+bool Search::Affords(std::uint64_t extra)
+{
+    if (limits_.maxBytes == 0 || Bytes() + extra <= limits_.maxBytes)
+        return true;
+    stop_ = {SolveResult::GaveUp, SolveLimit::Memory};
+    return false;
+}
+
+// The machine gave no more memory, below the budget or without one.
+bool Search::OutOfMemory()
+{
+    stop_ = {SolveResult::GaveUp, SolveLimit::Memory};
+    return false;
+}
+
+bool Search::Grow()
+{
+    const std::size_t capacity = table_.Size() == 0 ? std::size_t{1} << 16 : table_.Size() * 2;
+    // The old table is held until the new one is full.
+    if (!Affords(capacity * sizeof(std::uint64_t)))
+        return false;
+    LargeBuffer<std::uint64_t> grown;
+    try {
+        grown = LargeBuffer<std::uint64_t>(capacity);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory();
+    }
+    for (std::size_t from = 0; from < capacity; from += GrowthStep) {
+        if (!MayGoOn())
+            return false;
+        std::fill(grown.Data() + from, grown.Data() + std::min(capacity, from + GrowthStep), 0);
+    }
     const std::size_t mask = capacity - 1;
     for (std::uint32_t state = 0; state < StateCount(); ++state) {
+        if (state % GrowthStep == 0 && !MayGoOn())
+            return false;
         const std::uint64_t hash = Hash(StateWords(state), storedWords_);
         std::size_t at = hash & mask;
-        while (table_[at] != 0)
+        while (grown[at] != 0)
             at = (at + 1) & mask;
-        table_[at] = (hash & 0xFFFFFFFF00000000ull) | (state + 1u);
+        grown[at] = (hash & 0xFFFFFFFF00000000ull) | (state + 1u);
     }
+    table_ = std::move(grown);
+    return true;
 }
 
 bool Search::Insert(std::uint32_t parent, std::uint8_t move, const std::uint64_t* stored, std::uint64_t hash)
 {
     const std::uint64_t tag = hash & 0xFFFFFFFF00000000ull;
-    const std::size_t mask = table_.size() - 1;
+    const std::size_t mask = table_.Size() - 1;
     std::size_t at = hash & mask;
     while (table_[at] != 0) {
         const std::uint64_t slot = table_[at];
@@ -305,23 +388,37 @@ bool Search::Insert(std::uint32_t parent, std::uint8_t move, const std::uint64_t
             return true;
         at = (at + 1) & mask;
     }
-    if (StateCount() >= limits_.maxStates)
+    if (StateCount() >= limits_.maxStates) {
+        stop_ = {SolveResult::GaveUp, SolveLimit::States};
         return false;
-    table_[at] = tag | (StateCount() + 1u);
-    arena_.insert(arena_.end(), stored, stored + storedWords_);
-    parents_.push_back(parent);
-    moves_.push_back(move);
-    if (StateCount() * 2u > table_.size())
-        Grow();
-    return true;
+    }
+    const std::uint32_t state = StateCount();
+    if (state % BlockStates == 0) {
+        if (!Affords(BlockBytes()))
+            return false;
+        try {
+            blocks_.push_back({LargeBuffer<std::uint64_t>(std::size_t{BlockStates} * storedWords_),
+                               LargeBuffer<std::uint32_t>(BlockStates), LargeBuffer<std::uint8_t>(BlockStates)});
+        } catch (const std::bad_alloc&) {
+            return OutOfMemory();
+        }
+    }
+    Block& block = blocks_.back();
+    const std::size_t index = state % BlockStates;
+    std::copy(stored, stored + storedWords_, &block.words[index * storedWords_]);
+    block.parents[index] = parent;
+    block.moves[index] = move;
+    table_[at] = tag | (state + 1u);
+    ++stateCount_;
+    return StateCount() * 2u <= table_.Size() || Grow();
 }
 
 std::string Search::PathTo(std::uint32_t state) const
 {
     std::string keys;
     while (state != 0) {
-        keys += MoveLetters[moves_[state]];
-        state = parents_[state];
+        keys += MoveLetters[MoveOf(state)];
+        state = ParentOf(state);
     }
     std::reverse(keys.begin(), keys.end());
     return keys;
@@ -329,38 +426,38 @@ std::string Search::PathTo(std::uint32_t state) const
 
 SolveOutcome Search::Run()
 {
-    const auto began = std::chrono::steady_clock::now();
+    began_ = std::chrono::steady_clock::now();
     SolveOutcome outcome;
-    const auto finish = [&](SolveResult result) {
+    const auto finish = [&](SolveResult result, SolveLimit limit = SolveLimit::None) {
         outcome.result = result;
+        outcome.limit = limit;
         outcome.states = StateCount();
-        outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
         outcome.bytes = Bytes();
         return outcome;
     };
+    const auto stopped = [&] { return finish(stop_.result, stop_.limit); };
 
     if (rules_.Status() == LevelStatus::Completed)
         return finish(SolveResult::Solved);
     if (rules_.Status() != LevelStatus::Playing)
         return finish(SolveResult::Unsolvable);
 
-    Grow();
+    if (!Grow())
+        return stopped();
     if (!Encode(loaded_, children_)) {
         overflowed = true;
         return finish(SolveResult::GaveUp);
     }
     if (!Insert(0, 0, children_.data(), Hash(children_.data(), storedWords_)))
-        return finish(SolveResult::GaveUp); // no room even for the start
+        return stopped(); // no room even for the start
 
     for (std::uint32_t state = 0; state < StateCount(); ++state) {
         if ((state & 255) == 0) {
-            if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed))
-                return finish(SolveResult::Cancelled);
+            if (!MayGoOn())
+                return stopped();
             if (limits_.progress)
                 limits_.progress->store(StateCount(), std::memory_order_relaxed);
-            if (limits_.seconds > 0 &&
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() > limits_.seconds)
-                return finish(SolveResult::GaveUp);
         }
         LoadState(state);
         ++outcome.expanded;
@@ -396,7 +493,7 @@ SolveOutcome Search::Run()
                     return finish(SolveResult::GaveUp);
                 }
                 const std::uint64_t hash = Hash(child, storedWords_);
-                __builtin_prefetch(&table_[hash & (table_.size() - 1)]);
+                __builtin_prefetch(&table_[hash & (table_.Size() - 1)]);
                 childMoves[static_cast<std::size_t>(childCount)] = static_cast<std::uint8_t>(move);
                 childHashes[static_cast<std::size_t>(childCount)] = hash;
                 ++childCount;
@@ -407,7 +504,7 @@ SolveOutcome Search::Run()
         for (int k = 0; k < childCount; ++k)
             if (!Insert(state, childMoves[static_cast<std::size_t>(k)],
                         &children_[static_cast<std::size_t>(k) * storedWords_], childHashes[static_cast<std::size_t>(k)]))
-                return finish(SolveResult::GaveUp);
+                return stopped();
     }
     return finish(SolveResult::Unsolvable);
 }
@@ -440,10 +537,22 @@ SolveOutcome Searched(const Position& start, const SolveLimits& limits)
 
 SolveOutcome Solve(const Position& start, const SolveLimits& limits)
 {
-    SolveOutcome outcome = Searched(start, limits);
-    if (outcome.result == SolveResult::Solved)
-        outcome.moves = CountedMoves(start, outcome.keys, limits.knownAnswers);
-    return outcome;
+    const auto began = std::chrono::steady_clock::now();
+    try {
+        SolveOutcome outcome = Searched(start, limits);
+        if (outcome.result == SolveResult::Solved)
+            outcome.moves = CountedMoves(start, outcome.keys, limits.knownAnswers);
+        return outcome;
+    } catch (const std::bad_alloc&) {
+        // The machine had no memory to give, below the budget or without
+        // one: what the search held is freed by now, and the game it runs
+        // in goes on.
+        SolveOutcome outcome;
+        outcome.result = SolveResult::GaveUp;
+        outcome.limit = SolveLimit::Memory;
+        outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        return outcome;
+    }
 }
 
 const char* SolveResultName(SolveResult result)
@@ -455,6 +564,17 @@ const char* SolveResultName(SolveResult result)
     case SolveResult::Cancelled: return "cancelled";
     }
     return "gave-up";
+}
+
+const char* SolveLimitName(SolveLimit limit)
+{
+    switch (limit) {
+    case SolveLimit::None: return "";
+    case SolveLimit::States: return "states";
+    case SolveLimit::Seconds: return "seconds";
+    case SolveLimit::Memory: return "memory";
+    }
+    return "";
 }
 
 } // namespace kelvory

@@ -17,9 +17,20 @@ namespace kelvory {
 
 enum class SolveResult { Solved, Unsolvable, GaveUp, Cancelled };
 
+// Which limit made a search give up.
+enum class SolveLimit { None, States, Seconds, Memory };
+
+// The memory a search may hold when nobody says otherwise: well within a
+// modest desktop, which would rather hear "gave up" than lose the game.
+constexpr std::uint64_t DefaultSearchBytes = std::uint64_t{512} << 20;
+
 struct SolveLimits {
     std::uint64_t maxStates = 30'000'000;
     double seconds = 0; // 0: no time limit
+    // The bytes its tables may hold, a table being grown and the one it
+    // replaces counted together; 0: no limit but the machine's. A search
+    // the machine cannot give memory to gives up too, and says so.
+    std::uint64_t maxBytes = DefaultSearchBytes;
     // The passwords the player knows; empty means the level's own answers.
     std::vector<std::string> knownAnswers;
     // Set from another thread to stop the search.
@@ -30,6 +41,7 @@ struct SolveLimits {
 
 struct SolveOutcome {
     SolveResult result = SolveResult::GaveUp;
+    SolveLimit limit = SolveLimit::None; // when it gave up: the limit it hit
     std::string keys;           // when solved: a shortest solution, letters e w n s x
     // When solved: the moves of those keys as the Moves counter counts them
     // (a turn-around on the spot is a key but no move).
@@ -43,5 +55,7 @@ struct SolveOutcome {
 SolveOutcome Solve(const Position& start, const SolveLimits& limits = {});
 
 const char* SolveResultName(SolveResult result);
+// "states", "seconds", "memory"; empty for None.
+const char* SolveLimitName(SolveLimit limit);
 
 } // namespace kelvory

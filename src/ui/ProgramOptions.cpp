@@ -3,13 +3,40 @@
 #include "ui/ProgramOptions.h"
 
 #include <QCommandLineParser>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace kelvory {
 
-ProgramOptions ParseProgramOptions(const QStringList& arguments, const QString& homeVariable)
+namespace {
+
+// The value the parser found for the folder option, as the bytes it was
+// given: the parser's text of a name that is not valid UTF-8 names no folder.
+std::string RawFolderValue(const std::vector<std::string>& arguments)
 {
+    const std::string option = "--program-folder";
+    std::string value;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--")
+            break;
+        if (arguments[i] == option && i + 1 < arguments.size())
+            value = arguments[++i];
+        else if (arguments[i].rfind(option + "=", 0) == 0)
+            value = arguments[i].substr(option.size() + 1);
+    }
+    return value;
+}
+
+ProgramOptions Parse(const std::vector<std::string>& rawArguments, const std::string& homeVariable)
+{
+    QStringList arguments;
+    for (const std::string& argument : rawArguments)
+        arguments << QFile::decodeName(QByteArray::fromStdString(argument));
     QCommandLineParser parser;
     parser.setApplicationDescription("Kelvory: free the network of copies of Windows.");
     const QCommandLineOption helpOption({"h", "help"}, "Show this help and exit.");
@@ -58,25 +85,47 @@ ProgramOptions ParseProgramOptions(const QStringList& arguments, const QString& 
         return options;
     }
 
-    QString folder;
+    std::string folder;
     QString source;
     if (parser.isSet(folderOption)) {
-        folder = parser.value(folderOption);
+        folder = RawFolderValue(rawArguments);
         source = "--program-folder";
-    } else if (!homeVariable.isEmpty()) {
+    } else if (!homeVariable.empty()) {
         folder = homeVariable;
         source = "KELVORY_HOME";
     }
     if (!source.isEmpty()) {
-        const QFileInfo info(folder);
-        if (folder.isEmpty() || !info.isDir()) {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        if (folder.empty() || !fs::is_directory(folder, error)) {
             options.action = ProgramOptions::Action::Error;
-            options.message = program + ": " + source + ": no such folder: " + folder + "\n";
+            options.message = program + ": " + source + ": no such folder: " +
+                              QFile::decodeName(QByteArray::fromStdString(folder)) + "\n";
             return options;
         }
-        options.programFolder = QDir::cleanPath(info.absoluteFilePath());
+        // Absolute and clean, as the bytes were given: "." and ".." steps
+        // and doubled separators go, links stay.
+        std::string clean = fs::absolute(fs::path(folder), error).lexically_normal().string();
+        while (clean.size() > 1 && clean.back() == '/')
+            clean.pop_back();
+        options.programFolder = clean;
     }
     return options;
+}
+
+} // namespace
+
+ProgramOptions ParseProgramOptions(const QStringList& arguments, const QString& homeVariable)
+{
+    std::vector<std::string> raw;
+    for (const QString& argument : arguments)
+        raw.push_back(QFile::encodeName(argument).toStdString());
+    return Parse(raw, QFile::encodeName(homeVariable).toStdString());
+}
+
+ProgramOptions ParseProgramOptions(int argc, const char* const* argv, const char* homeVariable)
+{
+    return Parse(std::vector<std::string>(argv, argv + argc), homeVariable ? homeVariable : "");
 }
 
 } // namespace kelvory

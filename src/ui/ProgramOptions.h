@@ -8,13 +8,15 @@
 #include <QString>
 #include <QStringList>
 
+
 namespace kelvory {
 
 struct ProgramOptions {
     enum class Action { Run, Help, Version, Error } action = Action::Run;
-    // From --program-folder or KELVORY_HOME; empty: none chosen (the
-    // program's own folder, or the player's folder of an installed copy).
-    QString programFolder;
+    // From --program-folder or KELVORY_HOME, as the file system's bytes (a
+    // name need not be valid UTF-8); empty: none chosen (the program's own
+    // folder, or the player's folder of an installed copy).
+    std::string programFolder;
     // A level pack (a name ending in ".kelvory") to import after asking:
     // what a file manager hands over when one is opened.
     QString packFile;
@@ -22,8 +24,10 @@ struct ProgramOptions {
     QString message;
 };
 
-// arguments include the program name first, as QCoreApplication::arguments.
-// homeVariable is the value of KELVORY_HOME (empty when not set).
+// main's arguments, the program name first, as the bytes it was given.
+// homeVariable is the value of KELVORY_HOME (null or empty when not set).
+ProgramOptions ParseProgramOptions(int argc, const char* const* argv, const char* homeVariable);
+// The same from texts, as the file system names them.
 ProgramOptions ParseProgramOptions(const QStringList& arguments, const QString& homeVariable);
 
 } // namespace kelvory

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -20,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "shell/Helpers.h"
 #include "ui/QtText.h"
@@ -204,14 +205,20 @@ std::string QtPlatform::InputBox(const std::string& prompt, const std::string& c
 std::string QtPlatform::WaveFileFor(const std::string& path, const std::string& programFolder,
                                     const std::string& shippedFolder)
 {
+    // Asked of the file system by the path's own bytes, which need not be
+    // valid UTF-8.
+    const auto isFile = [](const std::string& name) {
+        std::error_code error;
+        return std::filesystem::is_regular_file(name, error);
+    };
     std::string file = path;
-    if (path.find(':') != std::string::npos && !QFileInfo(QString::fromStdString(path)).isFile())
+    if (path.find(':') != std::string::npos && !isFile(path))
         file = JoinPath(programFolder) + "Fanfare.wav";
     // The player's folder of an installed copy holds no sounds unless he
     // puts his own there; the shipped ones play instead.
     const std::string own = JoinPath(programFolder);
     if (!shippedFolder.empty() && file.compare(0, own.size(), own) == 0 &&
-        !QFileInfo(QString::fromStdString(file)).isFile())
+        !isFile(file))
         file = JoinPath(shippedFolder) + file.substr(own.size());
     return file;
 }

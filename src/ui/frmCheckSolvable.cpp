@@ -77,7 +77,7 @@ void frmCheckSolvable::Poll()
 
 void frmCheckSolvable::reject()
 {
-    // A search still running is stopped and waited for.
+    // A search still running is stopped; its thread ends on its own.
     search_.reset();
     timer_->stop();
     QDialog::reject();

@@ -114,6 +114,7 @@ const char* NoticeText(Notice notice)
     case Notice::NotSaved: return QT_TRANSLATE_NOOP("kelvory::frmGame", "Game not saved");
     case Notice::NothingToRestore: return QT_TRANSLATE_NOOP("kelvory::frmGame", "No saved game to restore");
     case Notice::Restored: return QT_TRANSLATE_NOOP("kelvory::frmGame", "Game restored");
+    case Notice::ResultNotRecorded: return QT_TRANSLATE_NOOP("kelvory::frmGame", "Best result not recorded");
     }
     return "";
 }

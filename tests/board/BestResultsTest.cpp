@@ -6,6 +6,11 @@
 #include <fstream>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "board/BestResults.h"
 #include "game/Boards.h"
 #include "game/LevelFolderSession.h"
@@ -126,9 +131,146 @@ TEST(BestResults, AnOversizedFileReadsAsEmpty)
     TempFolder folder;
     const std::filesystem::path path = folder.Path() / "best.txt";
     std::string bytes = "RivuRavu01\t1\t5\n";
-    bytes.resize(3 << 20, 'x');
+    bytes.resize(MaxBestResultsBytes + 1, 'x');
     Write(path, bytes);
     EXPECT_TRUE(ReadBestResults(path.string()).empty());
+}
+
+// A player with tens of thousands of results keeps every one of them.
+TEST(BestResults, AFileOfManyResultsIsReadWholeAndKeptWhole)
+{
+    TempFolder folder;
+    const std::string path = (folder.Path() / "best.txt").string();
+    BestResultTable many;
+    for (int pack = 0; pack < 8; ++pack)
+        for (int level = 1; level <= 7500; ++level)
+            many[{"Pack" + std::to_string(pack), level}] = {level % 300, "A level of a pack of many levels"};
+    Write(path, BestResultsText(many));
+    ASSERT_GT(std::filesystem::file_size(path), std::uintmax_t{1} << 20);
+    EXPECT_EQ(ReadBestResults(path).size(), many.size());
+    ASSERT_TRUE(RecordBestResult(path, "New", 1, "T", 9));
+    many[{"New", 1}] = {9, "T"};
+    EXPECT_EQ(ReadBestResults(path), many);
+}
+
+// A file that is there but cannot be read whole is never replaced by the
+// little that was read: the result is refused and the file left as it is.
+struct UnreadableCase {
+    const char* name;
+    void (*make)(const std::filesystem::path& path);
+};
+
+const UnreadableCase UnreadableCases[] = {
+    {"Oversized",
+     [](const std::filesystem::path& path) {
+         std::string bytes = "RivuRavu01\t1\t5\n";
+         bytes.resize(MaxBestResultsBytes + 1, '\n');
+         Write(path, bytes);
+     }},
+    {"AFolder", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); }},
+    {"APipe", [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+    {"ADanglingLink",
+     [](const std::filesystem::path& path) { std::filesystem::create_symlink(path.string() + ".gone", path); }},
+};
+
+class BestResultsUnreadable : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(BestResultsUnreadable, IsNeverReplaced)
+{
+    TempFolder folder;
+    const std::filesystem::path path = folder.Path() / "best.txt";
+    GetParam().make(path);
+    const auto before = std::filesystem::symlink_status(path).type();
+    const std::string bytes = std::filesystem::is_regular_file(path) ? Read(path) : std::string();
+    EXPECT_EQ(RecordBestResultOf(path.string(), "F", 1, "T", 5), BestResultRecord::Refused);
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
+    if (before == std::filesystem::file_type::regular) {
+        EXPECT_EQ(Read(path), bytes);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".gone"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BestResults, BestResultsUnreadable, testing::ValuesIn(UnreadableCases),
+                         [](const testing::TestParamInfo<UnreadableCase>& param) { return std::string(param.param.name); });
+
+// The lock beside the file: never reached through a link, and waited for a
+// moment only, so that a copy of the game that hangs on to it never freezes
+// another's window.
+TEST(BestResults, TheLockIsNeverFollowedThroughALink)
+{
+    TempFolder folder;
+    const std::filesystem::path path = folder.Path() / "best.txt";
+    const std::filesystem::path target = folder.Path() / "elsewhere";
+    std::filesystem::create_symlink(target, path.string() + ".lock");
+    EXPECT_EQ(RecordBestResultOf(path.string(), "F", 1, "T", 5), BestResultRecord::Refused);
+    EXPECT_FALSE(std::filesystem::exists(target)) << "a file was made at the link's target";
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(BestResults, ALockHeldElsewhereIsWaitedForAMomentOnly)
+{
+    TempFolder folder;
+    const std::string path = (folder.Path() / "best.txt").string();
+    const int held = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    // The other copy lets go after a long while: a recording that waited
+    // for it would succeed, one that gave up in time is refused.
+    std::thread other([held] {
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        ::close(held);
+    });
+    const BestResultRecord recorded = RecordBestResultOf(path, "F", 1, "T", 5);
+    other.join();
+    EXPECT_EQ(recorded, BestResultRecord::Refused);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(RecordBestResultOf(path, "F", 1, "T", 5), BestResultRecord::NewBest) << "free again";
+}
+
+// Earlier versions kept the file beside the settings; it moves once into
+// the player's data, and no result of either file is lost on the way.
+TEST(BestResults, TheOldFileMovesOnceAndLosesNoResult)
+{
+    TempFolder folder;
+    const std::filesystem::path old = folder.Path() / "config" / "Kelvory" / "BestResults.txt";
+    const std::filesystem::path moved = folder.Path() / "data" / "kelvory" / "BestResults.txt";
+    std::filesystem::create_directories(old.parent_path());
+    Write(old, "Kelvory best results 2\nF\t1\t30\tOne\nF\t2\t12\tTwo\n");
+    Write(old.string() + ".lock", "");
+
+    EXPECT_TRUE(MoveBestResults(old.string(), moved.string()));
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_FALSE(std::filesystem::exists(old.string() + ".lock"));
+    EXPECT_EQ(Read(moved), "Kelvory best results 2\nF\t1\t30\tOne\nF\t2\t12\tTwo\n");
+
+    // Nothing more to move: the file in place is left as it is.
+    EXPECT_TRUE(MoveBestResults(old.string(), moved.string()));
+    EXPECT_EQ(ReadBestResults(moved.string()).size(), 2u);
+
+    // An older copy of the game wrote the old file again: its results join.
+    Write(old, "Kelvory best results 2\nF\t1\t25\tOne\nF\t2\t20\tTwo\nG\t1\t5\n");
+    EXPECT_TRUE(MoveBestResults(old.string(), moved.string()));
+    const BestResultTable joined = {{{"F", 1}, {25, "One"}}, {{"F", 2}, {12, "Two"}}, {{"G", 1}, {5, ""}}};
+    EXPECT_EQ(ReadBestResults(moved.string()), joined);
+    EXPECT_FALSE(std::filesystem::exists(old));
+}
+
+TEST(BestResults, AFileThatCannotBeReadWholeIsNotMoved)
+{
+    TempFolder folder;
+    const std::filesystem::path old = folder.Path() / "old.txt";
+    const std::filesystem::path moved = folder.Path() / "data" / "BestResults.txt";
+    std::string oversized = "F\t1\t30\n";
+    oversized.resize(MaxBestResultsBytes + 1, '\n');
+    Write(old, oversized);
+    EXPECT_FALSE(MoveBestResults(old.string(), moved.string()));
+    EXPECT_EQ(Read(old), oversized);
+    EXPECT_FALSE(std::filesystem::exists(moved));
+
+    Write(old, "F\t1\t30\n");
+    std::filesystem::create_directories(moved); // a folder where the file should be
+    EXPECT_FALSE(MoveBestResults(old.string(), moved.string()));
+    EXPECT_EQ(Read(old), "F\t1\t30\n");
 }
 
 TEST(BestResults, CopiesOfTheGameRecordingAtOnceLoseNoResult)
@@ -185,6 +327,17 @@ TEST(BestResults, TheGameKeepsTheFewestMovesOfACompletedLevelAndShowsThem)
     s.Press({X, X, X, Right, Right});
     EXPECT_EQ(FindBestResult(s.gs().BestResultsFile, "RivuRavu01", 4, "Short Win"), (BestResult{true, 3}));
     EXPECT_EQ(shown().moves, 3);
+    EXPECT_TRUE(s.view.notices.empty());
+
+    // A file it cannot read whole stays as it is, and the player hears so.
+    std::string oversized = "RivuRavu01\t4\t9\tShort Win\n";
+    oversized.resize(MaxBestResultsBytes + 1, '\n');
+    Write(s.gs().BestResultsFile, oversized);
+    s.Load(4);
+    s.Press({X, Right, Right});
+    ASSERT_EQ(s.game.Status(), LevelStatus::Completed);
+    EXPECT_EQ(Read(s.gs().BestResultsFile), oversized);
+    EXPECT_EQ(s.view.notices, std::vector<Notice>{Notice::ResultNotRecorded});
 }
 
 } // namespace

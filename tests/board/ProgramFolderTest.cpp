@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "board/ProgramFolder.h"
+#include "shell/SafeFile.h"
 #include "support/Cli.h"
 #include "support/Flushes.h"
 #include "support/TestBoard.h"
@@ -276,6 +277,62 @@ TEST_F(PlayerFolder, ACopyTheListDoesNotVouchForIsKept)
     EXPECT_EQ(ReadBytes(user / "RivuRavu01" / "Kvry0002.lev"), "level 2, reworked");
     EXPECT_TRUE(fs::is_symlink(user / "Sandbox" / "Kvry0001.lev"));
     EXPECT_EQ(ReadBytes(root.Path() / "mine.lev"), "sandbox 1");
+}
+
+// A level folder of the player's that is a link to another folder is his
+// business, as a link to a single file is: nothing is written through it.
+TEST_F(PlayerFolder, ALinkedLevelFolderIsLeftAlone)
+{
+    const fs::path elsewhere = root.Path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directories(user);
+    fs::create_directory_symlink(elsewhere, user / "RivuRavu01");
+
+    const OfferReport report = Offer();
+    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.linkedFolders, std::vector<std::string>{"RivuRavu01"});
+    EXPECT_EQ(report.added, std::vector<std::string>{"Sandbox/Kvry0001.lev"});
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_TRUE(fs::is_symlink(user / "RivuRavu01"));
+}
+
+// A shipped file the sync cannot read costs that file alone.
+TEST_F(PlayerFolder, AShippedFileTooLargeToReadIsSkippedAndTheRestCopied)
+{
+    Write(shipped / "RivuRavu01" / "Big.dat", std::string(MaxFileBytes + 1, 'x'));
+    const OfferReport report = Offer();
+    EXPECT_NE(report.error.find("Big.dat"), std::string::npos) << report.error;
+    const std::vector<std::string> expected = {"RivuRavu01/Kvry0001.lev", "RivuRavu01/Kvry0001.rec",
+                                               "RivuRavu01/Kvry0002.lev", "Sandbox/Kvry0001.lev"};
+    EXPECT_EQ(report.added, expected);
+    EXPECT_FALSE(fs::exists(user / "RivuRavu01" / "Big.dat"));
+}
+
+// The list vouches for the untouched copies however long it grows; one it
+// cannot read whole is never rewritten from the part it read.
+TEST_F(PlayerFolder, ALongListStillVouchesAndAnUnreadableOneIsKept)
+{
+    ASSERT_EQ(Offer().error, "");
+    const fs::path list = user / ShippedListName;
+    std::string comments;
+    while (comments.size() <= MaxFileBytes)
+        comments += "# a line of remarks the game skips\n";
+    Write(list, comments + ReadBytes(list));
+    Write(shipped / "RivuRavu01" / "Kvry0001.lev", "level 1, reworked");
+    const OfferReport report = Offer();
+    EXPECT_EQ(report.error, "");
+    EXPECT_EQ(report.updated, std::vector<std::string>{"RivuRavu01/Kvry0001.lev"});
+    EXPECT_EQ(ReadBytes(user / "RivuRavu01" / "Kvry0001.lev"), "level 1, reworked");
+    EXPECT_NE(ReadBytes(list).find("RivuRavu01/Kvry0002.lev\t"), std::string::npos) << "entries kept";
+
+    std::string huge = ReadBytes(list);
+    huge.resize(std::size_t{17} << 20, '#');
+    Write(list, huge);
+    Write(shipped / "RivuRavu01" / "Kvry0002.lev", "level 2, reworked");
+    const OfferReport refused = Offer();
+    EXPECT_NE(refused.error.find(ShippedListName), std::string::npos) << refused.error;
+    EXPECT_TRUE(refused.updated.empty());
+    EXPECT_EQ(ReadBytes(list), huge);
 }
 
 TEST_F(PlayerFolder, AFolderThatCannotBeMadeIsReportedByName)

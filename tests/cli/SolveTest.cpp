@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <utility>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include "support/Cli.h"
 #include "support/TestBoard.h"
@@ -36,6 +39,8 @@ struct SolveFolder {
 const std::vector<std::string> FourKeys = {"....................", "@g.ED...............", "bbbbbbbbbbbbbbbbbbbb"};
 // The same behind a question gate he cannot climb over.
 const std::vector<std::string> BehindAGate = {"b...................", "@?g.ED..............", "bbbbbbbbbbbbbbbbbbbb"};
+// An open room: its search runs through millions of positions.
+const std::vector<std::string> OpenRoom = {"bgd.@.be.e...d.d...b", "bbbbbbbbbbbbbbbbbbbb"};
 // The diskette lies walled in.
 const std::vector<std::string> Sealed = {"........b...........", "@...ED.bgb..........", "bbbbbbbbbbbbbbbbbbbb"};
 
@@ -171,6 +176,8 @@ const ExitCase ExitCases[] = {
     {"GateWithAWrongAnswer", BehindAGate, {{14, 2, "Word?//open up"}}, " --answer shut", 3, "unsolvable"},
     {"NoWayToTheDiskette", Sealed, {}, "", 3, "unsolvable"},
     {"StateLimit", FourKeys, {}, " --max-states 2", 4, "gave-up"},
+    {"MemoryLimit", OpenRoom, {}, " --max-memory 16", 4, "gave-up"},
+    {"BadMemoryLimit", FourKeys, {}, " --max-memory 1.5", 2, ""},
     {"UnknownOption", FourKeys, {}, " --fast", 2, ""},
     {"BadStateLimit", FourKeys, {}, " --max-states lots", 2, ""},
     {"BadSeconds", FourKeys, {}, " --seconds -1", 2, ""},
@@ -192,10 +199,31 @@ TEST_P(CliSolveExit, SaysWhatItFound)
     }
     EXPECT_EQ(Field(result.out, "result"), c.result) << result.out;
     EXPECT_EQ(Field(result.out, "keys") == "(none)", c.status != 0) << result.out;
+    // A search that gave up names the limit it reached.
+    const std::string limit = c.options.find("--max-memory") != std::string::npos   ? "memory"
+                              : c.options.find("--max-states") != std::string::npos ? "states"
+                                                                                    : "(none)";
+    EXPECT_EQ(Field(result.out, "limit"), limit) << result.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(CliSolve, CliSolveExit, testing::ValuesIn(ExitCases),
                          [](const testing::TestParamInfo<ExitCase>& param) { return param.param.name; });
+
+// A machine that runs out of memory before the budget does (an address
+// space limit here) ends the search as given up, never the program.
+TEST(CliSolve, RunningOutOfMemoryIsGivingUp)
+{
+    SolveFolder level;
+    const fs::path file = level.Write(3, OpenRoom);
+    const fs::path out = level.folder.Path() / "solve.out";
+    const std::string command = "ulimit -v 150000; exec \"" + std::string(KELVORY_CLI) + "\" solve " + Quoted(file) +
+                                " --max-memory 100000 >" + Quoted(out) + " 2>&1";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << "ended by a signal: " << ReadBytes(out);
+    EXPECT_EQ(WEXITSTATUS(raw), 4) << ReadBytes(out);
+    EXPECT_EQ(Field(ReadBytes(out), "result"), "gave-up") << ReadBytes(out);
+    EXPECT_EQ(Field(ReadBytes(out), "limit"), "memory") << ReadBytes(out);
+}
 
 TEST(CliSolve, AnUnreadableFileIsRefused)
 {

@@ -56,6 +56,24 @@ TEST(Verify, ReportsEveryLevelAndFailsWhenOneIsNotSolved)
                        "checked 4 level(s): 1 solved by the recording, 3 failing\n");
 }
 
+// A recording may hold a title as long as the recording itself: the report
+// quotes its start and says how long it is.
+TEST(Verify, ALongRecordingTitleIsCutInTheReport)
+{
+    VerifySession s;
+    const std::string title = "Renamed" + std::string(200'000, 'x');
+    s.WriteBytes("Kvry0002.rec", title + "\r\nexee\r\n");
+    const std::string cut = "title differs (recording: \"Renamed" + std::string(73, 'x') + "\"... (200007 characters))";
+    const CliResult run = Verify(s, s.LevelFolder().string());
+    EXPECT_LT(run.out.size(), 1000u);
+    EXPECT_NE(run.out.find(cut), std::string::npos) << run.out.substr(0, 400);
+    // The JSON line keeps the title whole in its field; its problem is a
+    // message like the text line's.
+    const CliResult json = Verify(s, s.LevelFolder().string(), " --json");
+    EXPECT_NE(json.out.find(R"("problem": ")" + std::regex_replace(cut, std::regex("\""), "\\\"")), std::string::npos)
+        << json.out.substr(json.out.size() - 400);
+}
+
 TEST(Verify, PassesWhenEveryLevelIsSolved)
 {
     VerifySession s;
@@ -176,7 +194,7 @@ TEST(Verify, ASearchThatGivesUpFailsTheLevel)
                                "checked 1 level(s): 0 solved by the recording, 1 failing\n");
     run = Verify(s, folder, " --max-states 1 --json --optimal");
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(Steady(run.out).find(R"("solve": {"result": "gave-up", "states": #, "seconds": #, "bytes": #}, )"
+    EXPECT_NE(Steady(run.out).find(R"("solve": {"result": "gave-up", "limit": "states", "states": #, "seconds": #, "bytes": #}, )"
                                    R"j("ok": false, "problem": "no shortest solution found (gave up)"})j"),
               std::string::npos)
         << run.out;

@@ -1051,6 +1051,15 @@ TEST_F(TestPlayTest, CheckReportsNoSolutionAndLimitsReached)
     minute.seconds = 60;
     EXPECT_EQ(SolvableReport(timedOut, minute),
               "Not decided within 60 seconds (1,234,567 positions explored).");
+
+    // A check that ran out of its memory says so, not that it ran out of
+    // positions it never reached.
+    SolveLimits frugal = generous;
+    frugal.maxBytes = 1 << 20;
+    const SolveOutcome cramped = Solve(start, frugal);
+    ASSERT_EQ(cramped.result, SolveResult::GaveUp);
+    EXPECT_EQ(SolvableReport(cramped, frugal).rfind("Not decided within the memory a check may take, 1 MB (", 0), 0u)
+        << SolvableReport(cramped, frugal);
 }
 
 } // namespace

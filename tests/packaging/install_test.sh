@@ -18,7 +18,9 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-prefix=$work/prefix
+# A prefix whose name is not valid UTF-8 (a Latin-1 e acute): the game
+# keeps paths as the file system's bytes.
+prefix=$work/pr$'\xe9'fix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 share=$prefix/share/kelvory
 
@@ -126,4 +128,11 @@ rm "$user/RivuRavu01/Kvry0002.lev"
 start_game "$user/RivuRavu01/Kvry0002.lev"
 [[ $(cat "$user/RivuRavu01/Kvry0001.lev") == $'edited\r' ]] || fail "the player's edited level was replaced"
 cmp -s "$share/RivuRavu01/Kvry0002.lev" "$user/RivuRavu01/Kvry0002.lev" || fail "the lost level did not come back"
+# The best results of an earlier version, beside the settings, move once
+# into the player's folder with every result kept.
+mkdir -p "$work/config/Kelvory"
+printf 'Kelvory best results 2\nRivuRavu01\t1\t42\tOld result\n' >"$work/config/Kelvory/BestResults.txt"
+start_game "$user/BestResults.txt"
+grep -q $'^RivuRavu01\t1\t42\tOld result$' "$user/BestResults.txt" || fail "the old best results were not moved"
+[[ ! -e $work/config/Kelvory/BestResults.txt ]] || fail "the old best-results file was left in place"
 echo "installed into $prefix: levels verified, desktop files valid, player's folder made at the first start"

@@ -149,6 +149,38 @@ TEST(ReplaceFileSafely, NeverWritesThroughALinkPlantedBesideTheTarget)
     EXPECT_EQ(Entries(levels).size(), 5u) << "the links stay, nothing else is left";
 }
 
+// Saves cut short leave their temporary files; the next save of the same
+// name removes the stale ones of its own pattern, and nothing else.
+TEST(ReplaceFileSafely, RemovesTheStaleTemporaryFilesOfItsOwnName)
+{
+    TempFolder folder;
+    const fs::path levels = folder.Path() / "Levels";
+    fs::create_directories(levels);
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    const auto make = [&](const char* name, bool stale) {
+        WriteBytes(levels / name, "cut short");
+        if (stale)
+            fs::last_write_time(levels / name, old);
+    };
+    make(".Kvry0001.sav.k3x9q0z7ab", true);  // removed
+    make(".Kvry0001.sav.000000000a", true);  // removed
+    make(".Kvry0001.sav.q1w2e3r4t5", false); // a save still running may own it
+    make(".Kvry0002.sav.k3x9q0z7ab", true);  // another file's
+    make(".Kvry0001.sav.short", true);       // not the pattern
+    make(".Kvry0001.sav.K3X9Q0Z7AB", true);  // not the pattern
+    make("Kvry0001.sav.k3x9q0z7ab", true);   // not hidden
+    fs::create_directory(levels / ".Kvry0001.sav.f0ld3rf0ld");
+    fs::last_write_time(levels / ".Kvry0001.sav.f0ld3rf0ld", old);
+    fs::create_symlink(folder.Path() / "victim", levels / ".Kvry0001.sav.l1nkl1nkl1");
+
+    ASSERT_EQ(ReplaceFileSafely((levels / "Kvry0001.sav").string(), "saved"), FileWrite::Ok);
+    const std::vector<std::string> kept = {".Kvry0001.sav.K3X9Q0Z7AB", ".Kvry0001.sav.f0ld3rf0ld",
+                                           ".Kvry0001.sav.l1nkl1nkl1", ".Kvry0001.sav.q1w2e3r4t5",
+                                           ".Kvry0001.sav.short",      ".Kvry0002.sav.k3x9q0z7ab",
+                                           "Kvry0001.sav",             "Kvry0001.sav.k3x9q0z7ab"};
+    EXPECT_EQ(Entries(levels), kept);
+}
+
 TEST(ReplaceFileSafely, SavesOfTheSameFileAtOnceEachSucceedWhole)
 {
     TempFolder folder;

@@ -4,6 +4,7 @@
 
 #include "game/Boards.h"
 #include "solver/Advisor.h"
+#include "solver/Reaper.h"
 #include "support/GameSession.h"
 #include "support/PitBoard.h"
 #include "support/TwinGates.h"
@@ -311,6 +312,7 @@ TEST(Advisor, GoesWhileASearchRuns)
     advisor->WaitUntilStarted(1);
     EXPECT_TRUE(advisor->ShowMeRunning());
     advisor.reset(); // stops the search rather than wait for its end
+    WaitForReaped(); // and the search, asked to stop, ends on its own
     SUCCEED();
 }
 } // namespace

@@ -201,6 +201,51 @@ TEST(Solver, StopsAtItsStateLimitAndStartsFromAnyPosition)
     EXPECT_EQ(Solve(CapturePosition(s.gs(), s.game.Window()), cancelled).result, SolveResult::Cancelled);
 }
 
+// A wide room whose search runs for millions of positions: each limit,
+// alone, ends it, and the outcome names the one it hit. The memory a search
+// holds never passes its budget, the growth of a table included.
+struct LimitCase {
+    const char* name;
+    std::uint64_t maxStates;
+    double seconds;
+    std::uint64_t maxBytes;
+    SolveLimit hit;
+};
+
+const LimitCase LimitCases[] = {
+    {"States", 5'000, 0, 0, SolveLimit::States},
+    {"Seconds", 100'000'000, 0.2, 0, SolveLimit::Seconds},
+    {"Memory", 100'000'000, 0, 24u << 20, SolveLimit::Memory},
+    {"MemoryBeforeStates", 100'000'000, 0, 3u << 20, SolveLimit::Memory},
+};
+
+class SolverLimits : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(SolverLimits, EachLimitEndsTheSearchAndIsNamed)
+{
+    const LimitCase& limit = GetParam();
+    std::vector<std::string> rows(15, "b..................b");
+    rows[0] = rows[14] = Walls;
+    rows[13] = "bgd.@.be.e...d.d...b";
+    GameSession s;
+    StartGame(s, rows);
+    SolveLimits limits;
+    limits.maxStates = limit.maxStates;
+    limits.seconds = limit.seconds;
+    limits.maxBytes = limit.maxBytes;
+    const SolveOutcome outcome = Solve(CapturePosition(s.gs(), s.game.Window()), limits);
+    EXPECT_EQ(outcome.result, SolveResult::GaveUp);
+    EXPECT_EQ(outcome.limit, limit.hit);
+    EXPECT_GT(outcome.states, 0u);
+    EXPECT_LE(outcome.states, limit.maxStates);
+    if (limit.maxBytes > 0) {
+        EXPECT_LE(outcome.bytes, limit.maxBytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Solver, SolverLimits, testing::ValuesIn(LimitCases),
+                         [](const testing::TestParamInfo<LimitCase>& param) { return std::string(param.param.name); });
+
 // The lean path must be the full path with its bookkeeping switched off:
 // both play the same random keys, and every board, facing, carrying flag
 // and level state must agree after every key.

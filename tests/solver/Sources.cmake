@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 set(TEST_SOLVER_SOURCES
   solver/AdvisorTest.cpp
+  solver/ReaperTest.cpp
   solver/ReplaySearchTest.cpp
   solver/HintStepTest.cpp
   solver/SolverTest.cpp

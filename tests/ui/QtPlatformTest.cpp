@@ -16,6 +16,11 @@
 #include "shell/ScriptedPlatform.h"
 #include "ui/SoundPlayer.h"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 using namespace kelvory;
 
 TEST(ProgramOptions, ChoosesTheProgramFolder)
@@ -57,7 +62,7 @@ TEST(ProgramOptions, ChoosesTheProgramFolder)
         const std::string label = c.arguments.join(' ').toStdString() + " / " + c.home.toStdString();
         EXPECT_EQ(options.action, c.action) << label;
         if (c.action == Action::Run) {
-            EXPECT_EQ(options.programFolder, c.folder) << label;
+            EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(options.programFolder)), c.folder) << label;
             EXPECT_EQ(options.packFile, c.pack) << label;
         } else {
             EXPECT_FALSE(options.message.isEmpty()) << label;
@@ -68,6 +73,31 @@ TEST(ProgramOptions, ChoosesTheProgramFolder)
     EXPECT_TRUE(help.contains("Usage: kelvory [options] [PACK]")) << help.toStdString();
     EXPECT_TRUE(ParseProgramOptions({"kelvory", "--version"}, "").message.contains(KELVORY_VERSION));
     EXPECT_TRUE(ParseProgramOptions({"kelvory"}, missing).message.contains("KELVORY_HOME"));
+}
+
+// Names that are not valid UTF-8 (a Latin-1 "é" here) are a file system's
+// bytes like any other: the folder they name is the one chosen.
+TEST(ProgramOptions, AFolderNameThatIsNotUtf8IsKeptAsItsBytes)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const std::string folder = QFile::encodeName(base.path()).toStdString() + "/Kel\xe9vory";
+    std::filesystem::create_directories(folder);
+    const char* separate[] = {"kelvory", "--program-folder", folder.c_str()};
+    const ProgramOptions option = ParseProgramOptions(3, separate, nullptr);
+    EXPECT_EQ(option.action, ProgramOptions::Action::Run) << option.message.toStdString();
+    EXPECT_EQ(option.programFolder, folder);
+    const std::string joinedArgument = "--program-folder=" + folder;
+    const char* joined[] = {"kelvory", joinedArgument.c_str()};
+    EXPECT_EQ(ParseProgramOptions(2, joined, nullptr).programFolder, folder);
+    const char* plain[] = {"kelvory"};
+    const ProgramOptions home = ParseProgramOptions(1, plain, (folder + "/.").c_str());
+    EXPECT_EQ(home.action, ProgramOptions::Action::Run) << home.message.toStdString();
+    EXPECT_EQ(home.programFolder, folder);
+
+    // Sounds of such a folder are found there too.
+    std::ofstream(folder + "/Save.wav") << "wave";
+    EXPECT_EQ(QtPlatform::WaveFileFor(folder + "/Save.wav", folder, "/elsewhere"), folder + "/Save.wav");
 }
 
 TEST(QtPlatform, TheWindowsFanfareBecomesOurs)
