@@ -14,6 +14,7 @@
 
 #include "board/LevelFileFormat.h"
 #include "board/LevelFolders.h"
+#include "board/LevelTexts.h"
 #include "shell/Helpers.h"
 #include "shell/SafeFile.h"
 #include "shell/SmallText.h"
@@ -35,9 +36,23 @@ bool IsRecordingFileName(const std::string& name)
            ParseDigits(std::string_view(name).substr(prefix.size(), 4)).has_value();
 }
 
+// "LevelTexts.de.txt": the folder's level texts in another language travel
+// with its levels. A language is a short name of letters and "_" ("pt_BR").
+bool IsLevelTextsFileName(const std::string& name)
+{
+    const std::string prefix = "LevelTexts.", suffix = ".txt";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string language = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    return language.size() <= 8 && std::all_of(language.begin(), language.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+           }) && name == LevelTextsFileName(language);
+}
+
 bool IsPackFileName(const std::string& name)
 {
-    return IsLevelFileName(name) || IsRecordingFileName(name);
+    return IsLevelFileName(name) || IsRecordingFileName(name) || IsLevelTextsFileName(name);
 }
 
 // A member's name as a message may show it: control characters and bytes
@@ -215,7 +230,7 @@ bool ReadLevelPack(const std::string& bytes, LevelPack& pack, std::string& probl
         }
         const bool manifest = name == PackManifestName;
         if (!manifest && !IsPackFileName(name)) {
-            problem = "holds " + Shown(name) + ", which is not a level file, a recording or the manifest";
+            problem = "holds " + Shown(name) + ", which is not a level file, a recording, level texts or the manifest";
             return false;
         }
         if (!seen.insert(name).second) {

@@ -74,7 +74,7 @@ const char* const Usage =
     "                       holds no more memory than solve's default)\n"
     "  export FOLDER PACK write the level folder FOLDER as one level pack file\n"
     "                     (PACK, a zip archive, by custom FOLDER.kelvory): its\n"
-    "                     level files, their recordings and a manifest\n"
+    "                     level files, their recordings, level texts and a manifest\n"
     "  import PACK PROGRAM_FOLDER [--replace]\n"
     "                     make the level folder of a level pack under\n"
     "                     PROGRAM_FOLDER, byte for byte as it was exported; a pack\n"
