@@ -3,10 +3,40 @@
 #include "ui/QtKeys.h"
 
 #include <QKeyEvent>
+#include <array>
 
 #include "shell/Keys.h"
+#include "ui/QtText.h"
 
 namespace kelvory {
+
+namespace {
+
+// The rows of letters and digits by their scan codes: X11 and Wayland give
+// the kernel's key numbers plus 8, and the kernel numbers the US keyboard's
+// rows from its left end.
+struct PlaceRow {
+    quint32 first;
+    const char* keys;
+};
+constexpr std::array<PlaceRow, 4> PlaceRows = {{
+    {10, "1234567890"}, // KEY_1 = 2
+    {24, "QWERTYUIOP"}, // KEY_Q = 16
+    {38, "ASDFGHJKL"},  // KEY_A = 30
+    {52, "ZXCVBNM"},    // KEY_Z = 44
+}};
+
+} // namespace
+
+int KeyAtPlace(quint32 nativeScanCode)
+{
+    for (const PlaceRow& row : PlaceRows) {
+        const std::string_view keys(row.keys);
+        if (nativeScanCode >= row.first && nativeScanCode < row.first + keys.size())
+            return keys[nativeScanCode - row.first];
+    }
+    return KeyNone;
+}
 
 int GameKeyCode(const QKeyEvent& event)
 {
@@ -18,11 +48,37 @@ int GameKeyCode(const QKeyEvent& event)
     case Qt::Key_Space: return KeySpaceBar;
     default: break;
     }
+    // The keypad's digits are no letters' places.
+    if (!(event.modifiers() & Qt::KeypadModifier))
+        if (const int placed = KeyAtPlace(event.nativeScanCode()); placed != KeyNone)
+            return placed;
     // Letters and digits: Qt's key numbers are the capitals' codes.
     if ((event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) ||
         (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9))
         return event.key();
     return KeyNone;
+}
+
+int CommandCharacter(const QKeyEvent& event)
+{
+    // With Ctrl or Alt held a letter types a control character, which no
+    // command takes (Ctrl+Shift+R must not also restart the level).
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return 0;
+    const QString text = event.text();
+    if (text.size() != 1 || text[0] < QChar(' '))
+        return 0;
+    // A letter of any script, or a plain character typed without AltGr,
+    // stands for the letter at its key's place.
+    const bool letterPlace = text[0].isLetter() || (text[0].unicode() < 0x80 && !(event.modifiers() & Qt::GroupSwitchModifier));
+    if (const int placed = KeyAtPlace(event.nativeScanCode());
+        placed >= 'A' && placed <= 'Z' && letterPlace && !(event.modifiers() & Qt::KeypadModifier))
+        return placed - 'A' + 'a';
+    // A character the game's code page lacks comes back as "?": no help.
+    const std::string typed = ToCp1252(text);
+    if (typed.size() != 1 || (typed[0] == '?' && text[0] != QChar('?')))
+        return 0;
+    return static_cast<unsigned char>(typed[0]);
 }
 
 int ShiftState(Qt::KeyboardModifiers modifiers)

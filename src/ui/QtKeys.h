@@ -12,7 +12,21 @@ namespace kelvory {
 
 // The key code a key event gives the game: the arrows and the space bar by
 // the table, letters and digits as their capitals' codes, KeyNone otherwise.
+// Letters and digits go by the key's place on the keyboard when the event
+// tells it (its scan code), so that the described letters sit where they
+// always did whatever layout types the text; by Qt's key otherwise.
 int GameKeyCode(const QKeyEvent& event);
+
+// The letter or digit (as its capital's code) at the place of a key of the
+// US keyboard, given the key's native scan code as Linux keyboards report
+// it; KeyNone for any other key or an unknown code.
+int KeyAtPlace(quint32 nativeScanCode);
+
+// The character a key types for the game's letter commands: the letter at
+// the key's place when the layout types a letter there (so a Cyrillic or
+// Greek layout still gives the commands), the typed character otherwise;
+// 0 when it types nothing the game could take, or with Ctrl or Alt held.
+int CommandCharacter(const QKeyEvent& event);
 
 // The shift state of the modifiers held with a key or a click.
 int ShiftState(Qt::KeyboardModifiers modifiers);

@@ -548,15 +548,8 @@ void frmGame::HandleKey(QKeyEvent* event)
     if (game_->Unloaded())
         return;
     // The typed character, as a key press: letters, "?" and the space bar.
-    // With Ctrl or Alt held a letter types a control character, which no
-    // command takes (Ctrl+Shift+R must not also restart the level).
-    const QString text = event->text();
-    const bool controlled = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (!controlled && text.size() == 1 && text[0] >= QChar(' ')) {
-        const std::string typed = ToCp1252(text);
-        if (typed.size() == 1)
-            game_->KeyPress(static_cast<unsigned char>(typed[0]));
-    }
+    if (const int typed = CommandCharacter(*event); typed != 0)
+        game_->KeyPress(typed);
     if (!game_->Unloaded())
         HandleWindowKey(*event);
     if (!game_->Unloaded())

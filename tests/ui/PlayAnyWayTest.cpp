@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 The Kelvory developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game played other ways than with the described keys on a US
+// keyboard: any keyboard layout, the mouse, keys of the player's choice.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "ui/OpenGame.h"
+#include "ui/QtKeys.h"
+#include "ui/frmGame.h"
+#include "ui/frmHelp.h"
+#include "shell/Keys.h"
+#include "shell/ScriptedPlatform.h"
+#include "shell/Settings.h"
+#include "support/TestBoard.h"
+#include "support/TestLevel.h"
+
+namespace kelvory {
+namespace {
+
+// X11's scan codes of a few keys of the US keyboard.
+// Qt gives a key of another script its capital's Unicode number.
+constexpr int CyrillicChe = 0x0427, CyrillicGhe = 0x0413;
+constexpr quint32 PlaceOfX = 53, PlaceOfU = 30, PlaceOfQ = 24, PlaceOfSlash = 61, PlaceOfOne = 10, PlaceOfKeypadOne = 87;
+
+struct KeyCase {
+    const char* name;
+    int key;
+    quint32 scanCode; // 0: the event does not tell the key's place
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    int gameKey;
+    int character;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class KeyPlaces : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyPlaces, LettersGoByTheKeysPlaceAndNoStrangeCharacterAsksForHelp)
+{
+    const KeyCase& c = GetParam();
+    const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.scanCode, 0, 0, QString::fromUtf8(c.text));
+    EXPECT_EQ(GameKeyCode(event), c.gameKey);
+    EXPECT_EQ(CommandCharacter(event), c.character);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, KeyPlaces,
+    testing::Values(
+        KeyCase{"UsX", Qt::Key_X, PlaceOfX, "x", Qt::NoModifier, KeyX, 'x'},
+        KeyCase{"RussianCheOnTheXPlace", CyrillicChe, PlaceOfX, "\u0447", Qt::NoModifier, KeyX, 'x'},
+        KeyCase{"RussianGheOnTheUPlace", CyrillicGhe, PlaceOfU, "\u0433", Qt::NoModifier, 'U', 'u'},
+        KeyCase{"GreekChiOnTheXPlaceWithShift", Qt::Key_unknown, PlaceOfX, "\u03a7", Qt::ShiftModifier, KeyX, 'x'},
+        KeyCase{"FrenchAOnTheQPlace", Qt::Key_A, PlaceOfQ, "a", Qt::NoModifier, 'Q', 'q'},
+        KeyCase{"QuestionMarkIsTyped", Qt::Key_Question, PlaceOfSlash, "?", Qt::ShiftModifier, KeyNone, '?'},
+        KeyCase{"RussianQuestionMarkOnTheSeven", Qt::Key_Question, 16, "?", Qt::ShiftModifier, '7', '?'},
+        KeyCase{"DigitByPlace", Qt::Key_Ampersand, PlaceOfOne, "&", Qt::ShiftModifier, '1', '&'},
+        KeyCase{"KeypadDigitIsNoPlace", Qt::Key_1, PlaceOfKeypadOne, "1", Qt::KeypadModifier, '1', '1'},
+        KeyCase{"CtrlTypesNoCommand", CyrillicChe, PlaceOfX, "\u0018", Qt::ControlModifier, KeyX, 0},
+        KeyCase{"WithoutAPlaceQtsKey", Qt::Key_U, 0, "u", Qt::NoModifier, 'U', 'u'},
+        KeyCase{"CyrillicWithoutAPlaceIsNoHelp", CyrillicChe, 0, "\u0447", Qt::NoModifier, KeyNone, 0},
+        KeyCase{"ArrowsByQt", Qt::Key_Left, 113, "", Qt::NoModifier, KeyLeftArrow, 0}),
+    [](const testing::TestParamInfo<KeyCase>& p) { return p.param.name; });
+
+class PlayAnyWayTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::StartTestProgram(gs, platform, settings, folder.Str()); }
+    void TearDown() override { delete window; }
+
+    void Open(const std::vector<std::string>& bottom)
+    {
+        test::WriteTestLevel({.programFolder = folder.Path(), .rows = test::BottomRows(bottom)});
+        window = test::OpenGameWindow(gs);
+        ASSERT_EQ(gs.LevelNumber, 1);
+    }
+
+    // A key as a Russian layout sends it.
+    void PressRussian(int key, quint32 place, const char* text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, place, 0, 0, QString::fromUtf8(text));
+        QApplication::sendEvent(window->txtInput, &press);
+    }
+
+    static bool HelpShown()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<frmHelp*>(widget) && widget->isVisible())
+                return true;
+        return false;
+    }
+
+    test::TempFolder folder;
+    ScriptedPlatform platform;
+    MemorySettingsStore settings;
+    GameState gs;
+    frmGame* window = nullptr;
+};
+
+TEST_F(PlayAnyWayTest, ARussianLayoutPicksUpWithTheXKeyAndUndoesWithU)
+{
+    Open({"@g...e.d............", "bbbbbbbbbbbbbbbbbbbb"});
+    PressRussian(CyrillicChe, PlaceOfX, "\u0447");
+    EXPECT_TRUE(gs.Carrying);
+    EXPECT_FALSE(HelpShown());
+    PressRussian(CyrillicGhe, PlaceOfU, "\u0433");
+    EXPECT_FALSE(gs.Carrying);
+    EXPECT_EQ(window->Rules().MoveCount(), 0);
+    EXPECT_FALSE(HelpShown());
+}
+
+} // namespace
+} // namespace kelvory
