@@ -19,6 +19,7 @@
 
 #include "game/Par.h"
 #include "ui/BoardView.h"
+#include "ui/ClickToWalk.h"
 #include "ui/GlyphPainter.h"
 #include "ui/frmLevelLoad.h"
 #include "ui/QtPlatform.h"
@@ -183,6 +184,9 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     view_ = new BoardView(game_->Window(), this);
     view_->SetBackColour(gs.OpenSpaceColour);
     view_->setFocusPolicy(Qt::NoFocus);
+    walker_ = new ClickToWalk(gs, *game_, *view_);
+    connect(walker_, &ClickToWalk::MoveKey, this, [this](int keyCode) { PlayMouseKey(keyCode, 0); });
+    connect(walker_, &ClickToWalk::UndoKey, this, [this] { PlayMouseKey(KeyNone, 'u'); });
     for (std::size_t i = 0; i < Images.size(); ++i) {
         Images[i] = new SidePicture(this);
         Images[i]->setObjectName(QString("Image%1").arg(i + 3));
@@ -530,6 +534,12 @@ bool frmGame::eventFilter(QObject* watched, QEvent* event)
 
 void frmGame::HandleKey(QKeyEvent* event)
 {
+    // Any key stops a walk the mouse asked for, and does nothing else.
+    if (walker_->Walking()) {
+        walker_->Stop();
+        return;
+    }
+    walker_->Stop();
     if (game_->PlayingFromMemory() && event->key() == Qt::Key_Escape) {
         close();
         return;
@@ -552,6 +562,20 @@ void frmGame::HandleKey(QKeyEvent* event)
         game_->KeyPress(typed);
     if (!game_->Unloaded())
         HandleWindowKey(*event);
+    if (!game_->Unloaded())
+        CheckForDeadEnd();
+}
+
+void frmGame::PlayMouseKey(int keyCode, int typed)
+{
+    if (game_->Unloaded())
+        return;
+    advisor_.StopShowMe();
+    lblShowMe->hide();
+    if (keyCode != KeyNone)
+        game_->KeyDown(keyCode, 0);
+    if (typed != 0 && !game_->Unloaded())
+        game_->KeyPress(typed);
     if (!game_->Unloaded())
         CheckForDeadEnd();
 }

@@ -21,6 +21,7 @@ class QTimer;
 namespace kelvory {
 
 class BoardView;
+class ClickToWalk;
 
 // Where the game window puts its parts in a client area: square cells as
 // large as fit, the board with the three side pictures beside it (placed in
@@ -45,6 +46,7 @@ public:
 
     Game& Rules() { return *game_; }
     BoardView& Board() { return *view_; }
+    ClickToWalk& Walker() { return *walker_; }
     QLineEdit* txtInput = nullptr;
     QLabel* lblComps = nullptr;
     QLabel* lblWins = nullptr;
@@ -128,6 +130,9 @@ protected:
 private:
     QWidget* BuildSidePanel();
     void HandleKey(class QKeyEvent* event);
+    // A key the mouse plays (a move key's code, or a typed letter), as if
+    // pressed.
+    void PlayMouseKey(int keyCode, int typed);
     // After every key: a new position takes down Show me's mark and is
     // checked, in the background, for whether it can still be won.
     void CheckForDeadEnd();
@@ -145,6 +150,7 @@ private:
     GameState& gs_;
     std::unique_ptr<Game> game_;
     BoardView* view_ = nullptr;
+    ClickToWalk* walker_ = nullptr;
     bool activated_ = false;
     Advisor advisor_;
     Verdict deadEndShown_ = Verdict::None;

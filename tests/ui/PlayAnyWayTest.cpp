@@ -7,6 +7,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "ui/BoardView.h"
+#include "ui/ClickToWalk.h"
 #include "ui/OpenGame.h"
 #include "ui/QtKeys.h"
 #include "ui/frmGame.h"
@@ -87,6 +89,20 @@ protected:
         QApplication::sendEvent(window->txtInput, &press);
     }
 
+    QPoint CellCentre(int row, int column) { return window->Board().CellRect(row, column).center().toPoint(); }
+
+    void Click(int row, int column, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(&window->Board(), button, Qt::NoModifier, CellCentre(row, column));
+    }
+
+    void WaitForTheWalk()
+    {
+        for (int i = 0; i < 300 && window->Walker().Walking(); ++i)
+            QTest::qWait(10);
+        ASSERT_FALSE(window->Walker().Walking());
+    }
+
     static bool HelpShown()
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -112,6 +128,67 @@ TEST_F(PlayAnyWayTest, ARussianLayoutPicksUpWithTheXKeyAndUndoesWithU)
     EXPECT_FALSE(gs.Carrying);
     EXPECT_EQ(window->Rules().MoveCount(), 0);
     EXPECT_FALSE(HelpShown());
+}
+
+TEST_F(PlayAnyWayTest, AClickWalksIvoThereKeyByKeyAndTheRightButtonUndoes)
+{
+    Open({"....................", "@..b...........e.d.g", "bbbbbbbbbbbbbbbbbbbb"});
+    gs.RecordingOn = true;
+    Click(14, 6);
+    WaitForTheWalk();
+    EXPECT_EQ(gs.PlayerRow, 14);
+    EXPECT_EQ(gs.PlayerCol, 6);
+    // e e, up onto the step n, e down the other side, e: every key a move.
+    EXPECT_EQ(gs.KeystrokeBuffer, "eenee");
+    EXPECT_EQ(window->lblmoves->text(), QString::number(window->Rules().MoveCount()));
+    EXPECT_EQ(window->Rules().MoveCount(), 5);
+    Click(5, 5, Qt::RightButton);
+    EXPECT_EQ(gs.PlayerCol, 5);
+    EXPECT_EQ(window->Rules().MoveCount(), 4);
+}
+
+TEST_F(PlayAnyWayTest, AnyKeyStopsTheWalkAndDoesNothingElse)
+{
+    Open({"@..............e.d.g", "bbbbbbbbbbbbbbbbbbbb"});
+    Click(14, 12);
+    ASSERT_TRUE(window->Walker().Walking());
+    EXPECT_EQ(gs.PlayerCol, 2) << "the first step at once";
+    QTest::keyClick(window->txtInput, Qt::Key_Left);
+    EXPECT_FALSE(window->Walker().Walking());
+    QTest::qWait(400);
+    EXPECT_EQ(gs.PlayerCol, 2);
+    EXPECT_EQ(window->Rules().MoveCount(), 1);
+}
+
+TEST_F(PlayAnyWayTest, HoveringShowsTheWayOrWhyThereIsNone)
+{
+    Open({"...b................", "@..b..n........e.d.g", "bbbbbbbbbbbbbbbbbbbb"});
+    ClickToWalk& walker = window->Walker();
+    QTest::mouseMove(&window->Board(), CellCentre(14, 3));
+    EXPECT_EQ(walker.ShownWay(), (std::vector<CellPosition>{{14, 2}, {14, 3}}));
+    EXPECT_TRUE(walker.ShownReason().isEmpty());
+    QTest::mouseMove(&window->Board(), CellCentre(14, 6));
+    EXPECT_TRUE(walker.ShownWay().empty());
+    EXPECT_EQ(walker.ShownReason(), ClickToWalk::Reason(WalkBlock::NoWay));
+    // A click there does nothing.
+    Click(14, 6);
+    EXPECT_FALSE(walker.Walking());
+    EXPECT_EQ(window->Rules().MoveCount(), 0);
+    // A wall says nothing.
+    QTest::mouseMove(&window->Board(), CellCentre(14, 4));
+    EXPECT_TRUE(walker.ShownReason().isEmpty());
+}
+
+TEST_F(PlayAnyWayTest, AClickBesideIvoPicksUpAndDrops)
+{
+    Open({"@g...e.d............", "bbbbbbbbbbbbbbbbbbbb"});
+    Click(14, 2);
+    EXPECT_TRUE(gs.Carrying);
+    Click(13, 1); // his own load: nothing to walk to
+    EXPECT_TRUE(gs.Carrying);
+    Click(14, 2);
+    EXPECT_FALSE(gs.Carrying);
+    EXPECT_EQ(window->Rules().MoveCount(), 2);
 }
 
 } // namespace
