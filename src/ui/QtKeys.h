@@ -6,9 +6,16 @@
 
 #include <Qt>
 
+#include "shell/KeyBindings.h"
+
 class QKeyEvent;
 
 namespace kelvory {
+
+// The key a key event stands for, with the modifiers held: letters and
+// digits by their place as GameKeyCode gives them, the other keys a player
+// may choose on the Keys page by Qt's key; KeyNone for any other key.
+KeyChord PressedChord(const QKeyEvent& event);
 
 // The key code a key event gives the game: the arrows and the space bar by
 // the table, letters and digits as their capitals' codes, KeyNone otherwise.
@@ -16,6 +23,9 @@ namespace kelvory {
 // tells it (its scan code), so that the described letters sit where they
 // always did whatever layout types the text; by Qt's key otherwise.
 int GameKeyCode(const QKeyEvent& event);
+// A chord's key as the rules take it: KeyNone unless an arrow, the space
+// bar, a letter or a digit.
+int RulesKeyCode(int key);
 
 // The letter or digit (as its capital's code) at the place of a key of the
 // US keyboard, given the key's native scan code as Linux keyboards report

@@ -384,6 +384,8 @@ QWidget* frmGame::BuildSidePanel()
 void frmGame::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The intro's options may have changed the keys.
+    bindings_ = KeyBindings::Read(gs_);
     if (activated_)
         return;
     activated_ = true;
@@ -485,24 +487,26 @@ void frmGame::RememberGeometry()
     WriteSetting(gs_, gs_.SettingsSection, WindowGeometryKey, saveGeometry().toBase64().toStdString());
 }
 
-void frmGame::HandleWindowKey(const QKeyEvent& event)
+void frmGame::HandleWindowKey(const KeyChord& chord)
 {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (event.key() == Qt::Key_F11 && modifiers == Qt::NoModifier) {
+    if (chord.key == KeyF1 + 10 && chord.shift == 0) {
         ToggleFullScreen();
         return;
     }
-    if (!(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier))
+    if (!(chord.shift & CtrlKey) || (chord.shift & AltKey))
         return;
-    switch (event.key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: Zoom(layout_.cell + 4); break;
-    case Qt::Key_Minus: Zoom(layout_.cell - 4); break;
-    case Qt::Key_0: Zoom(NormalCellSize); break;
-    case Qt::Key_Y:
-        // Ctrl+Y is the redo command as Y is.
-        if (!(modifiers & Qt::ShiftModifier))
+    switch (chord.key) {
+    case KeyPlus: Zoom(layout_.cell + 4); break;
+    case KeyMinus: Zoom(layout_.cell - 4); break;
+    case '0': Zoom(NormalCellSize); break;
+    case 'Y':
+        // Ctrl+Y is the redo command as Y is, and Ctrl+Z undo as U is.
+        if (!(chord.shift & ShiftKey))
             game_->KeyPress('y');
+        break;
+    case 'Z':
+        if (!(chord.shift & ShiftKey))
+            game_->KeyPress('u');
         break;
     default: break;
     }
@@ -552,16 +556,24 @@ void frmGame::HandleKey(QKeyEvent* event)
         return;
     }
     lblShowMe->hide();
-    const int keyCode = GameKeyCode(*event);
+    // A key the player bound to a command comes in as the command's
+    // described key; the described key of a command he moved does nothing.
+    const KeyChord pressed = PressedChord(*event);
+    const std::optional<KeyChord> chord = bindings_.Translate(pressed);
+    if (!chord)
+        return;
+    const int keyCode = RulesKeyCode(chord->key);
     if (keyCode != KeyNone)
-        game_->KeyDown(keyCode, ShiftState(event->modifiers()));
+        game_->KeyDown(keyCode, chord->shift);
     if (game_->Unloaded())
         return;
     // The typed character, as a key press: letters, "?" and the space bar.
-    if (const int typed = CommandCharacter(*event); typed != 0)
+    const bool bound = !(*chord == pressed);
+    const int typed = !bound ? CommandCharacter(*event) : chord->key >= 'A' && chord->key <= 'Z' ? chord->key - 'A' + 'a' : 0;
+    if (typed != 0)
         game_->KeyPress(typed);
     if (!game_->Unloaded())
-        HandleWindowKey(*event);
+        HandleWindowKey(*chord);
     if (!game_->Unloaded())
         CheckForDeadEnd();
 }
@@ -784,6 +796,7 @@ void frmGame::ShowOptions()
 {
     const int before = ReadPlayerOptions(gs_).cellSize;
     if (frmOptions::Edit(gs_, this)) {
+        bindings_ = KeyBindings::Read(gs_);
         const int after = ReadPlayerOptions(gs_).cellSize;
         if (after != before)
             ZoomTo(after);

@@ -13,6 +13,7 @@
 
 #include "game/Game.h"
 #include "game/GameView.h"
+#include "shell/KeyBindings.h"
 #include "ui/QtPlatform.h"
 #include "solver/Advisor.h"
 
@@ -141,8 +142,9 @@ private:
     void ShowMeFinished(const Advice& advice);
     // Show me's first answer on a position: the mark and what it marks.
     void ShowHint(const Advice& advice);
-    // Window keys that are no game command: zoom, full screen, Ctrl+Y.
-    void HandleWindowKey(const class QKeyEvent& event);
+    // Window keys that are no game command: zoom, full screen, Ctrl+Y and
+    // Ctrl+Z; the key as the bindings hand it on.
+    void HandleWindowKey(const KeyChord& chord);
     void ApplyLayout();
     void RememberGeometry();
     void FadeNotice();
@@ -151,6 +153,8 @@ private:
     std::unique_ptr<Game> game_;
     BoardView* view_ = nullptr;
     ClickToWalk* walker_ = nullptr;
+    // The player's keys, read again whenever the options may have changed.
+    KeyBindings bindings_;
     bool activated_ = false;
     Advisor advisor_;
     Verdict deadEndShown_ = Verdict::None;

@@ -7,13 +7,15 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "shell/Platform.h"
+#include "ui/KeysPage.h"
 
 namespace kelvory {
 
-frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent) : QDialog(parent)
+frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent, const KeyBindings& keys) : QDialog(parent)
 {
     setObjectName("frmOptions");
     setWindowTitle("Kelvory Options");
@@ -33,15 +35,20 @@ frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent) : QDialog(
     spnCellSize->setValue(options.cellSize);
     spnCellSize->setToolTip("Ctrl+plus, Ctrl+minus and Ctrl+0 change it in the game window too");
 
-    auto* form = new QFormLayout;
+    auto* general = new QWidget(this);
+    auto* form = new QFormLayout(general);
     form->addRow("Sound:", chkSound);
     form->addRow("Falling speed:", cbxFalling);
     form->addRow("Board size:", spnCellSize);
+    Keys = new KeysPage(keys, this);
+    tabPages = new QTabWidget(this);
+    tabPages->addTab(general, tr("General"));
+    tabPages->addTab(Keys, tr("Keys"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* column = new QVBoxLayout(this);
-    column->addLayout(form);
+    column->addWidget(tabPages);
     column->addWidget(buttons);
 }
 
@@ -56,9 +63,10 @@ PlayerOptions frmOptions::Options() const
 
 bool frmOptions::Edit(GameState& gs, QWidget* parent)
 {
-    frmOptions dialog(ReadPlayerOptions(gs), parent);
+    frmOptions dialog(ReadPlayerOptions(gs), parent, KeyBindings::Read(gs));
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    dialog.Keys->Bindings().Write(gs);
     const PlayerOptions options = dialog.Options();
     WritePlayerOptions(gs, options);
     if (gs.platform)

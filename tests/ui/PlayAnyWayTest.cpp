@@ -4,11 +4,15 @@
 // keyboard: any keyboard layout, the mouse, keys of the player's choice.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTabWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "ui/BoardView.h"
 #include "ui/ClickToWalk.h"
+#include "ui/KeysPage.h"
+#include "ui/frmOptions.h"
 #include "ui/OpenGame.h"
 #include "ui/QtKeys.h"
 #include "ui/frmGame.h"
@@ -61,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"GreekChiOnTheXPlaceWithShift", Qt::Key_unknown, PlaceOfX, "\u03a7", Qt::ShiftModifier, KeyX, 'x'},
         KeyCase{"FrenchAOnTheQPlace", Qt::Key_A, PlaceOfQ, "a", Qt::NoModifier, 'Q', 'q'},
         KeyCase{"QuestionMarkIsTyped", Qt::Key_Question, PlaceOfSlash, "?", Qt::ShiftModifier, KeyNone, '?'},
-        KeyCase{"RussianQuestionMarkOnTheSeven", Qt::Key_Question, 16, "?", Qt::ShiftModifier, '7', '?'},
+        KeyCase{"RussianQuestionMarkOnTheSeven", Qt::Key_Question, 16, "?", Qt::ShiftModifier, KeyNone, '?'},
         KeyCase{"DigitByPlace", Qt::Key_Ampersand, PlaceOfOne, "&", Qt::ShiftModifier, '1', '&'},
         KeyCase{"KeypadDigitIsNoPlace", Qt::Key_1, PlaceOfKeypadOne, "1", Qt::KeypadModifier, '1', '1'},
         KeyCase{"CtrlTypesNoCommand", CyrillicChe, PlaceOfX, "\u0018", Qt::ControlModifier, KeyX, 0},
@@ -189,6 +193,61 @@ TEST_F(PlayAnyWayTest, AClickBesideIvoPicksUpAndDrops)
     Click(14, 2);
     EXPECT_FALSE(gs.Carrying);
     EXPECT_EQ(window->Rules().MoveCount(), 2);
+}
+
+TEST_F(PlayAnyWayTest, AReboundKeyPlaysItsCommandAndTheOldKeyRests)
+{
+    settings.Write("Kelvory", gs.SettingsSection, "KeyUndo", "F5");
+    settings.Write("Kelvory", gs.SettingsSection, "KeyRight", "D");
+    Open({"@..............e.d.g", "bbbbbbbbbbbbbbbbbbbb"});
+    QTest::keyClick(window->txtInput, Qt::Key_D);
+    QTest::keyClick(window->txtInput, Qt::Key_D);
+    QTest::keyClick(window->txtInput, Qt::Key_Right);
+    EXPECT_EQ(gs.PlayerCol, 3);
+    QTest::keyClick(window->txtInput, Qt::Key_U);
+    EXPECT_EQ(gs.PlayerCol, 3) << "U no longer undoes";
+    QTest::keyClick(window->txtInput, Qt::Key_F5);
+    EXPECT_EQ(gs.PlayerCol, 2);
+    QTest::keyClick(window->txtInput, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(gs.PlayerCol, 1) << "Ctrl+Z undoes whatever the keys";
+    QTest::keyClick(window->txtInput, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(gs.PlayerCol, 2);
+}
+
+TEST_F(PlayAnyWayTest, TheKeysPageTakesAKeyRefusesAConflictAndRestoresTheDescribedOnes)
+{
+    gs.PickUpKey = "Z"; // the described pick-up key setting
+    frmOptions dialog(PlayerOptions{}, nullptr, KeyBindings::Read(gs));
+    KeysPage& page = *dialog.Keys;
+    EXPECT_EQ(page.Button(GameCommand::PickUp)->text(), "Z");
+    EXPECT_EQ(page.Button(GameCommand::ZoomIn)->text(), "Ctrl+Plus");
+
+    KeyCaptureButton* undo = page.Button(GameCommand::Undo);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.tabPages->setCurrentWidget(&page);
+    QTest::mouseClick(undo, Qt::LeftButton);
+    EXPECT_TRUE(undo->Capturing());
+    QTest::keyClick(undo, Qt::Key_Shift); // a modifier alone is no key
+    EXPECT_TRUE(undo->Capturing());
+    QTest::keyClick(undo, Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_FALSE(undo->Capturing());
+    EXPECT_EQ(undo->text(), "Ctrl+F5");
+    EXPECT_EQ(page.Bindings().Of(GameCommand::Undo), (KeyChord{KeyF1 + 4, CtrlKey}));
+
+    EXPECT_FALSE(page.Choose(GameCommand::Redo, {KeyF1 + 4, CtrlKey}));
+    EXPECT_EQ(page.lblRefusal->text(), "Ctrl+F5 is already the key of Undo. Give Undo another key first.");
+    EXPECT_EQ(page.Bindings().Of(GameCommand::Redo), (KeyChord{'Y', 0}));
+    EXPECT_FALSE(page.Choose(GameCommand::Redo, {'C', 0}));
+    EXPECT_EQ(page.lblRefusal->text(), "C is kept for Record.");
+    EXPECT_FALSE(page.Choose(GameCommand::PickUp, {KeyF1, 0}));
+    EXPECT_TRUE(page.Choose(GameCommand::Redo, {'U', 0}));
+    EXPECT_TRUE(page.lblRefusal->text().isEmpty());
+
+    QTest::mouseClick(page.cmdRestoreDefaults, Qt::LeftButton);
+    EXPECT_TRUE(page.Bindings().Described());
+    EXPECT_EQ(undo->text(), "U");
+    EXPECT_EQ(page.Button(GameCommand::PickUp)->text(), "X");
 }
 
 } // namespace
