@@ -36,7 +36,10 @@ frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent, const KeyB
     spnCellSize->setToolTip("Ctrl+plus, Ctrl+minus and Ctrl+0 change it in the game window too");
 
     auto* general = new QWidget(this);
-    auto* form = new QFormLayout(general);
+    auto* generalColumn = new QVBoxLayout(general);
+    auto* form = new QFormLayout;
+    generalColumn->addLayout(form);
+    generalColumn->addStretch();
     form->addRow("Sound:", chkSound);
     form->addRow("Falling speed:", cbxFalling);
     form->addRow("Board size:", spnCellSize);
