@@ -20,6 +20,7 @@
 #include "game/Par.h"
 #include "ui/BoardView.h"
 #include "ui/ClickToWalk.h"
+#include "ui/Gamepad.h"
 #include "ui/GlyphPainter.h"
 #include "ui/frmLevelLoad.h"
 #include "ui/QtPlatform.h"
@@ -34,6 +35,12 @@
 namespace kelvory {
 
 namespace {
+
+// The command letter a described key types; 0 for a key that is no letter.
+int LetterOf(const KeyChord& chord)
+{
+    return chord.key >= 'A' && chord.key <= 'Z' && (chord.shift & (CtrlKey | AltKey)) == 0 ? chord.key - 'A' + 'a' : 0;
+}
 
 QLabel* GlyphLabel(QWidget* parent, unsigned char code, const QColor& colour, const QString& tip)
 {
@@ -187,6 +194,8 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     walker_ = new ClickToWalk(gs, *game_, *view_);
     connect(walker_, &ClickToWalk::MoveKey, this, [this](int keyCode) { PlayMouseKey(keyCode, 0); });
     connect(walker_, &ClickToWalk::UndoKey, this, [this] { PlayMouseKey(KeyNone, 'u'); });
+    gamepad_ = new Gamepad(this);
+    connect(gamepad_, &Gamepad::Command, this, &frmGame::PlayPadCommand);
     for (std::size_t i = 0; i < Images.size(); ++i) {
         Images[i] = new SidePicture(this);
         Images[i]->setObjectName(QString("Image%1").arg(i + 3));
@@ -562,18 +571,22 @@ void frmGame::HandleKey(QKeyEvent* event)
     const std::optional<KeyChord> chord = bindings_.Translate(pressed);
     if (!chord)
         return;
-    const int keyCode = RulesKeyCode(chord->key);
-    if (keyCode != KeyNone)
-        game_->KeyDown(keyCode, chord->shift);
-    if (game_->Unloaded())
-        return;
     // The typed character, as a key press: letters, "?" and the space bar.
     const bool bound = !(*chord == pressed);
-    const int typed = !bound ? CommandCharacter(*event) : chord->key >= 'A' && chord->key <= 'Z' ? chord->key - 'A' + 'a' : 0;
+    PlayKey(*chord, bound ? LetterOf(*chord) : CommandCharacter(*event));
+}
+
+void frmGame::PlayKey(const KeyChord& chord, int typed)
+{
+    const int keyCode = RulesKeyCode(chord.key);
+    if (keyCode != KeyNone)
+        game_->KeyDown(keyCode, chord.shift);
+    if (game_->Unloaded())
+        return;
     if (typed != 0)
         game_->KeyPress(typed);
     if (!game_->Unloaded())
-        HandleWindowKey(*chord);
+        HandleWindowKey(chord);
     if (!game_->Unloaded())
         CheckForDeadEnd();
 }
@@ -584,12 +597,50 @@ void frmGame::PlayMouseKey(int keyCode, int typed)
         return;
     advisor_.StopShowMe();
     lblShowMe->hide();
-    if (keyCode != KeyNone)
-        game_->KeyDown(keyCode, 0);
-    if (typed != 0 && !game_->Unloaded())
-        game_->KeyPress(typed);
-    if (!game_->Unloaded())
-        CheckForDeadEnd();
+    PlayKey({keyCode, 0}, typed);
+}
+
+void frmGame::PlayPadCommand(PadCommand command)
+{
+    // In a box the game opened, A is Enter and B is Escape.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != this) {
+        if (command != PadCommand::PickUp && command != PadCommand::Undo)
+            return;
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : modal;
+        const int key = command == PadCommand::PickUp ? Qt::Key_Return : Qt::Key_Escape;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+        return;
+    }
+    if (!isActiveWindow() || game_->Unloaded())
+        return;
+    walker_->Stop();
+    // Any press stops Show me while it thinks, and does nothing else.
+    if (advisor_.ShowMeRunning()) {
+        advisor_.StopShowMe();
+        lblShowMe->setText("Show me stopped.");
+        lblShowMe->show();
+        return;
+    }
+    lblShowMe->hide();
+    // The pad plays the described keys.
+    struct PadKey {
+        PadCommand command;
+        KeyChord chord;
+    };
+    static constexpr PadKey PadKeys[] = {
+        {PadCommand::Left, {KeyLeftArrow, 0}},      {PadCommand::Right, {KeyRightArrow, 0}},
+        {PadCommand::Up, {KeyUpArrow, 0}},          {PadCommand::Down, {KeyDownArrow, 0}},
+        {PadCommand::PickUp, {KeyX, 0}},            {PadCommand::Undo, {'U', 0}},
+        {PadCommand::Restart, {'R', 0}},            {PadCommand::SmallerBoard, {KeyMinus, CtrlKey}},
+        {PadCommand::LargerBoard, {KeyPlus, CtrlKey}}, {PadCommand::ShowMe, {'H', 0}},
+        {PadCommand::Options, {'O', 0}},
+    };
+    for (const PadKey& pad : PadKeys)
+        if (pad.command == command)
+            PlayKey(pad.chord, LetterOf(pad.chord));
 }
 
 void frmGame::ShowMe()

@@ -14,6 +14,7 @@
 #include "game/Game.h"
 #include "game/GameView.h"
 #include "shell/KeyBindings.h"
+#include "ui/Gamepad.h"
 #include "ui/QtPlatform.h"
 #include "solver/Advisor.h"
 
@@ -48,6 +49,10 @@ public:
     Game& Rules() { return *game_; }
     BoardView& Board() { return *view_; }
     ClickToWalk& Walker() { return *walker_; }
+    // A gamepad's press, played as its described key; in a box the game
+    // opened, A is Enter and B is Escape.
+    void PlayPadCommand(PadCommand command);
+    Gamepad& Pad() { return *gamepad_; }
     QLineEdit* txtInput = nullptr;
     QLabel* lblComps = nullptr;
     QLabel* lblWins = nullptr;
@@ -134,6 +139,10 @@ private:
     // A key the mouse plays (a move key's code, or a typed letter), as if
     // pressed.
     void PlayMouseKey(int keyCode, int typed);
+    // A key as the rules and the window take it, with the character it
+    // types for the letter commands (0 for none), and the dead-end check
+    // after it: every way of playing ends here.
+    void PlayKey(const KeyChord& chord, int typed);
     // After every key: a new position takes down Show me's mark and is
     // checked, in the background, for whether it can still be won.
     void CheckForDeadEnd();
@@ -153,6 +162,7 @@ private:
     std::unique_ptr<Game> game_;
     BoardView* view_ = nullptr;
     ClickToWalk* walker_ = nullptr;
+    class Gamepad* gamepad_ = nullptr;
     // The player's keys, read again whenever the options may have changed.
     KeyBindings bindings_;
     bool activated_ = false;

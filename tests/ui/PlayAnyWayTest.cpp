@@ -4,6 +4,9 @@
 // keyboard: any keyboard layout, the mouse, keys of the player's choice.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <SDL.h>
 #include <QLabel>
 #include <QTabWidget>
 #include <QtTest/QTest>
@@ -11,6 +14,7 @@
 
 #include "ui/BoardView.h"
 #include "ui/ClickToWalk.h"
+#include "ui/Gamepad.h"
 #include "ui/KeysPage.h"
 #include "ui/frmOptions.h"
 #include "ui/OpenGame.h"
@@ -248,6 +252,106 @@ TEST_F(PlayAnyWayTest, TheKeysPageTakesAKeyRefusesAConflictAndRestoresTheDescrib
     EXPECT_TRUE(page.Bindings().Described());
     EXPECT_EQ(undo->text(), "U");
     EXPECT_EQ(page.Button(GameCommand::PickUp)->text(), "X");
+}
+
+SDL_Event PadButton(SDL_GameControllerButton button)
+{
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.button = static_cast<Uint8>(button);
+    event.cbutton.state = SDL_PRESSED;
+    return event;
+}
+
+SDL_Event PadAxis(SDL_GameControllerAxis axis, int value)
+{
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERAXISMOTION;
+    event.caxis.axis = static_cast<Uint8>(axis);
+    event.caxis.value = static_cast<Sint16>(value);
+    return event;
+}
+
+TEST(GamepadMapping, EachButtonIsOneCommand)
+{
+    const std::pair<SDL_GameControllerButton, PadCommand> buttons[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadCommand::Left},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadCommand::Right},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, PadCommand::Up},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadCommand::Down},
+        {SDL_CONTROLLER_BUTTON_A, PadCommand::PickUp},         {SDL_CONTROLLER_BUTTON_B, PadCommand::Undo},
+        {SDL_CONTROLLER_BUTTON_Y, PadCommand::Restart},        {SDL_CONTROLLER_BUTTON_X, PadCommand::SmallerBoard},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, PadCommand::LargerBoard},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, PadCommand::ShowMe}, {SDL_CONTROLLER_BUTTON_START, PadCommand::Options},
+    };
+    StickState stick;
+    for (const auto& [button, command] : buttons)
+        EXPECT_EQ(PadCommandOf(PadButton(button), stick), command) << button;
+    EXPECT_EQ(PadCommandOf(PadButton(SDL_CONTROLLER_BUTTON_GUIDE), stick), std::nullopt);
+    SDL_Event release = PadButton(SDL_CONTROLLER_BUTTON_A);
+    release.type = SDL_CONTROLLERBUTTONUP;
+    EXPECT_EQ(PadCommandOf(release, stick), std::nullopt) << "a press acts once, not its release";
+}
+
+TEST(GamepadMapping, TheStickWalksOnceAPushAndMustComeBackFirst)
+{
+    const std::pair<int, std::optional<PadCommand>> moves[] = {
+        {10000, std::nullopt},           // not far enough
+        {20000, PadCommand::Right},      // pushed
+        {32767, std::nullopt},           // still the same push
+        {12000, std::nullopt},           // not back yet
+        {20000, std::nullopt},           // so no second step
+        {2000, std::nullopt},            // back
+        {20000, PadCommand::Right},      // a new push
+        {-20000, PadCommand::Left},      // straight over to the other side
+    };
+    StickState stick;
+    for (const auto& [value, command] : moves)
+        EXPECT_EQ(PadCommandOf(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, value), stick), command) << value;
+    EXPECT_EQ(PadCommandOf(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -30000), stick), PadCommand::Up);
+    EXPECT_EQ(PadCommandOf(PadAxis(SDL_CONTROLLER_AXIS_RIGHTX, 30000), stick), std::nullopt) << "the right stick";
+}
+
+TEST(GamepadMapping, TheHelpsCommandsPageHasAGamepadLine)
+{
+    const QStringList lines = frmHelp::CommandsText().split('\n');
+    const auto gamepad = std::find_if(lines.begin(), lines.end(), [](const QString& line) { return line.startsWith("Gamepad: "); });
+    ASSERT_NE(gamepad, lines.end());
+    for (const char* button : {"A = pickup or drop", "B = undo", "Y = restart", "Start = options", "shoulder"})
+        EXPECT_TRUE((*gamepad + gamepad[1] + gamepad[2]).contains(button)) << button;
+}
+
+TEST_F(PlayAnyWayTest, SdlEventsOfAPadPlayTheGame)
+{
+    Open({"@g.............e.d.g", "bbbbbbbbbbbbbbbbbbbb"});
+    Gamepad& pad = window->Pad();
+    ASSERT_TRUE(pad.Ready());
+    SDL_Event added{};
+    added.type = SDL_CONTROLLERDEVICEADDED;
+    added.cdevice.which = 7; // no such device: nothing to open
+    for (SDL_Event event : {added, PadButton(SDL_CONTROLLER_BUTTON_A), PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000)})
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    pad.Poll();
+    EXPECT_EQ(pad.Connected(), 0);
+    EXPECT_TRUE(gs.Carrying);
+    EXPECT_EQ(gs.PlayerCol, 2);
+    SDL_Event undo = PadButton(SDL_CONTROLLER_BUTTON_B);
+    SDL_PushEvent(&undo);
+    pad.Poll();
+    EXPECT_EQ(gs.PlayerCol, 1);
+    EXPECT_TRUE(gs.Carrying);
+}
+
+TEST_F(PlayAnyWayTest, InABoxAIsEnterAndBIsEscape)
+{
+    Open({"@..............e.d.g", "bbbbbbbbbbbbbbbbbbbb"});
+    for (const auto& [command, answer] :
+         {std::pair{PadCommand::PickUp, QMessageBox::Yes}, std::pair{PadCommand::Undo, QMessageBox::No}}) {
+        QMessageBox box(QMessageBox::Question, "Kelvory", "Restart?", QMessageBox::Yes | QMessageBox::No, window);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        QTimer::singleShot(50, window, [this, which = command] { window->PlayPadCommand(which); });
+        EXPECT_EQ(box.exec(), answer);
+    }
+    EXPECT_EQ(gs.PlayerCol, 1) << "nothing reached the game";
 }
 
 } // namespace
