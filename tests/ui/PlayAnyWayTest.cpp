@@ -4,6 +4,8 @@
 // keyboard: any keyboard layout, the mouse, keys of the player's choice.
 #include <QApplication>
 #include <QKeyEvent>
+#include <fstream>
+#include <sstream>
 #include <QMessageBox>
 #include <QTimer>
 #include <SDL.h>
@@ -17,6 +19,7 @@
 #include "ui/Gamepad.h"
 #include "ui/KeysPage.h"
 #include "ui/frmOptions.h"
+#include "board/LevelFileFormat.h"
 #include "ui/OpenGame.h"
 #include "ui/QtKeys.h"
 #include "ui/frmGame.h"
@@ -197,6 +200,28 @@ TEST_F(PlayAnyWayTest, AClickBesideIvoPicksUpAndDrops)
     Click(14, 2);
     EXPECT_FALSE(gs.Carrying);
     EXPECT_EQ(window->Rules().MoveCount(), 2);
+}
+
+TEST_F(PlayAnyWayTest, AClickWalksInTheEditorsTestPlayToo)
+{
+    const auto path = test::WriteTestLevel(
+        {.programFolder = folder.Path(), .rows = test::BottomRows({"@..............e.d.g", "bbbbbbbbbbbbbbbbbbbb"})});
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    LevelFileContent level;
+    std::string problem;
+    ASSERT_TRUE(ParseLevelFile(bytes.str(), level, problem)) << problem;
+    PrepareRunMode(gs, RunModeGame);
+    window = new frmGame(gs);
+    window->PlayFromMemory(level);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Rules().PlayingFromMemory(); }, 5000));
+    Click(14, 4);
+    WaitForTheWalk();
+    EXPECT_EQ(gs.PlayerCol, 4);
+    EXPECT_EQ(window->Rules().MoveCount(), 3);
 }
 
 TEST_F(PlayAnyWayTest, AReboundKeyPlaysItsCommandAndTheOldKeyRests)
