@@ -145,7 +145,8 @@ KeyBindings KeyBindings::Read(GameState& gs)
         if (command.command == GameCommand::PickUp) {
             if (!gs.PickUpKey.empty())
                 key = {static_cast<unsigned char>(gs.PickUpKey[0]), 0};
-        } else if (const std::optional<KeyChord> chord = ParseKeyChord(ReadSetting(gs, std::string("Key") + command.name))) {
+        } else if (const std::optional<KeyChord> chord =
+                       ParseKeyChord(ReadSetting(gs, std::string("Key") + command.name))) {
             key = *chord;
         }
     }

@@ -133,8 +133,10 @@ void WalkMap::Search()
     std::array<bool, BoardCells * 2> seenUnsafe{};
     const auto note = [&](int next, WalkBlock why) {
         const int at = next / 2;
-        if (seenUnsafe[static_cast<std::size_t>(next)] || parent_[static_cast<std::size_t>(StateOf(at, false))] != Unreached ||
-            parent_[static_cast<std::size_t>(StateOf(at, true))] != Unreached)
+        const bool reached = parent_[static_cast<std::size_t>(StateOf(at, false))] != Unreached ||
+                             parent_[static_cast<std::size_t>(StateOf(at, true))] != Unreached;
+        // Carried into the top row, the item would have no cell.
+        if (seenUnsafe[static_cast<std::size_t>(next)] || reached || (carrying && at < BoardColumns))
             return;
         seenUnsafe[static_cast<std::size_t>(next)] = true;
         if (unsafe_[static_cast<std::size_t>(at)] == WalkBlock::NoWay)

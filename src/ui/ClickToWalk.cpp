@@ -45,7 +45,8 @@ protected:
             if (i + 1 == way_.size()) {
                 painter.setPen(QPen(ink, std::max(2.0, cell.width() / 12)));
                 painter.setBrush(Qt::NoBrush);
-                painter.drawEllipse(cell.adjusted(cell.width() / 6, cell.height() / 6, -cell.width() / 6, -cell.height() / 6));
+                const double inset = cell.width() / 6;
+                painter.drawEllipse(cell.adjusted(inset, inset, -inset, -inset));
             } else {
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(ink);
@@ -54,7 +55,8 @@ protected:
         }
         if (blocked_.row > 0) {
             const QRectF cell = view_.CellRect(blocked_.row, blocked_.column);
-            const QRectF cross = cell.adjusted(cell.width() / 3, cell.height() / 3, -cell.width() / 3, -cell.height() / 3);
+            const double inset = cell.width() / 3;
+            const QRectF cross = cell.adjusted(inset, inset, -inset, -inset);
             painter.setPen(QPen(QColor(160, 0, 0, 170), std::max(1.5, cell.width() / 16)));
             painter.drawLine(cross.topLeft(), cross.bottomRight());
             painter.drawLine(cross.topRight(), cross.bottomLeft());

@@ -106,7 +106,8 @@ int CommandCharacter(const QKeyEvent& event)
         return 0;
     // A letter of any script, or a plain character typed without AltGr,
     // stands for the letter at its key's place.
-    const bool letterPlace = text[0].isLetter() || (text[0].unicode() < 0x80 && !(event.modifiers() & Qt::GroupSwitchModifier));
+    const bool altGr = event.modifiers() & Qt::GroupSwitchModifier;
+    const bool letterPlace = text[0].isLetter() || (text[0].unicode() < 0x80 && !altGr);
     if (const int placed = KeyAtPlace(event.nativeScanCode());
         placed >= 'A' && placed <= 'Z' && letterPlace && !(event.modifiers() & Qt::KeypadModifier))
         return placed - 'A' + 'a';

@@ -36,7 +36,8 @@ namespace {
 // X11's scan codes of a few keys of the US keyboard.
 // Qt gives a key of another script its capital's Unicode number.
 constexpr int CyrillicChe = 0x0427, CyrillicGhe = 0x0413;
-constexpr quint32 PlaceOfX = 53, PlaceOfU = 30, PlaceOfQ = 24, PlaceOfSlash = 61, PlaceOfOne = 10, PlaceOfKeypadOne = 87;
+constexpr quint32 PlaceOfX = 53, PlaceOfU = 30, PlaceOfQ = 24, PlaceOfSlash = 61, PlaceOfOne = 10;
+constexpr quint32 PlaceOfKeypadOne = 87;
 
 struct KeyCase {
     const char* name;
@@ -338,7 +339,8 @@ TEST(GamepadMapping, TheStickWalksOnceAPushAndMustComeBackFirst)
 TEST(GamepadMapping, TheHelpsCommandsPageHasAGamepadLine)
 {
     const QStringList lines = frmHelp::CommandsText().split('\n');
-    const auto gamepad = std::find_if(lines.begin(), lines.end(), [](const QString& line) { return line.startsWith("Gamepad: "); });
+    const auto gamepad =
+        std::find_if(lines.begin(), lines.end(), [](const QString& line) { return line.startsWith("Gamepad: "); });
     ASSERT_NE(gamepad, lines.end());
     for (const char* button : {"A = pickup or drop", "B = undo", "Y = restart", "Start = options", "shoulder"})
         EXPECT_TRUE((*gamepad + gamepad[1] + gamepad[2]).contains(button)) << button;
