@@ -17,6 +17,7 @@
 #include "game/Game.h"
 #include "solver/Advisor.h"
 #include "solver/Solver.h"
+#include "solver/WalkPath.h"
 #include "support/GameSession.h"
 
 namespace {
@@ -229,6 +230,20 @@ void FirstHint(benchmark::State& state)
 }
 // Registered in main for every level of the shipped folder.
 
+// What the mouse's first hover on a position waits for: every cell Ivo can
+// walk to from a shipped level's start, found on the game's rules.
+void WalkMapOfLevel(benchmark::State& state)
+{
+    const std::optional<kelvory::Position> start = ShippedLevelStart(state);
+    if (!start)
+        return;
+    for (auto _ : state) {
+        const kelvory::WalkMap map(*start);
+        benchmark::DoNotOptimize(&map);
+    }
+}
+// Registered in main for every level of the shipped folder.
+
 // Prints the usual table, then each figure as a multiple of the board copy.
 // The figures come from what the table reports: the median of the
 // repetitions when there are repetitions, the single run otherwise. A key
@@ -322,6 +337,7 @@ int main(int argc, char** argv)
         if (!std::filesystem::exists(std::filesystem::path(KELVORY_PROGRAM_DIR) / "RivuRavu01" / name))
             break;
         benchmark::RegisterBenchmark("SolveLevel", SolveLevel)->Arg(number)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("WalkMapOfLevel", WalkMapOfLevel)->Arg(number)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("FirstHint", FirstHint)
             ->Arg(number)
             ->Unit(benchmark::kMillisecond)
