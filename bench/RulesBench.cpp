@@ -20,6 +20,7 @@
 #include "game/Game.h"
 #include "solver/Advisor.h"
 #include "solver/Solver.h"
+#include "solver/WalkPath.h"
 #include "support/GameSession.h"
 
 namespace {
@@ -269,6 +270,19 @@ void StopWideSearch(benchmark::State& state)
         outcome.states ? static_cast<double>(outcome.bytes) / static_cast<double>(outcome.states) : 0;
 }
 BENCHMARK(StopWideSearch)->Arg(250)->Arg(1000)->Arg(2500)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+// What the mouse's first hover on a position waits for: every cell Ivo can
+// walk to from a shipped level's start, found on the game's rules.
+void WalkMapOfLevel(benchmark::State& state)
+{
+    const std::optional<kelvory::Position> start = ShippedLevelStart(state);
+    if (!start)
+        return;
+    for (auto _ : state) {
+        const kelvory::WalkMap map(*start);
+        benchmark::DoNotOptimize(&map);
+    }
+}
+// Registered in main for every level of the shipped folder.
 
 // Prints the usual table, then each figure as a multiple of the board copy.
 // The figures come from what the table reports: the median of the
@@ -366,6 +380,7 @@ int main(int argc, char** argv)
         if (!std::filesystem::exists(std::filesystem::path(KELVORY_PROGRAM_DIR) / "RivuRavu01" / name))
             break;
         benchmark::RegisterBenchmark("SolveLevel", SolveLevel)->Arg(number)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("WalkMapOfLevel", WalkMapOfLevel)->Arg(number)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("FirstHint", FirstHint)
             ->Arg(number)
             ->Unit(benchmark::kMillisecond)

@@ -22,6 +22,8 @@
 
 #include "game/Par.h"
 #include "ui/BoardView.h"
+#include "ui/ClickToWalk.h"
+#include "ui/Gamepad.h"
 #include "ui/GlyphPainter.h"
 #include "ui/PackExchange.h"
 #include "shell/SafeFile.h"
@@ -38,6 +40,12 @@
 namespace kelvory {
 
 namespace {
+
+// The command letter a described key types; 0 for a key that is no letter.
+int LetterOf(const KeyChord& chord)
+{
+    return chord.key >= 'A' && chord.key <= 'Z' && (chord.shift & (CtrlKey | AltKey)) == 0 ? chord.key - 'A' + 'a' : 0;
+}
 
 QLabel* GlyphLabel(QWidget* parent, unsigned char code, const QColor& colour, const QString& tip)
 {
@@ -196,6 +204,11 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     view_ = new BoardView(game_->Window(), this);
     view_->SetBackColour(gs.OpenSpaceColour);
     view_->setFocusPolicy(Qt::NoFocus);
+    walker_ = new ClickToWalk(gs, *game_, *view_);
+    connect(walker_, &ClickToWalk::MoveKey, this, [this](int keyCode) { PlayMouseKey(keyCode, 0); });
+    connect(walker_, &ClickToWalk::UndoKey, this, [this] { PlayMouseKey(KeyNone, 'u'); });
+    gamepad_ = new Gamepad(this);
+    connect(gamepad_, &Gamepad::Command, this, &frmGame::PlayPadCommand);
     for (std::size_t i = 0; i < Images.size(); ++i) {
         Images[i] = new SidePicture(this);
         Images[i]->setObjectName(QString("Image%1").arg(i + 3));
@@ -393,6 +406,8 @@ QWidget* frmGame::BuildSidePanel()
 void frmGame::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The intro's options may have changed the keys.
+    bindings_ = KeyBindings::Read(gs_);
     if (activated_)
         return;
     activated_ = true;
@@ -494,28 +509,30 @@ void frmGame::RememberGeometry()
     WriteSetting(gs_, gs_.SettingsSection, WindowGeometryKey, saveGeometry().toBase64().toStdString());
 }
 
-void frmGame::HandleWindowKey(const QKeyEvent& event)
+void frmGame::HandleWindowKey(const KeyChord& chord)
 {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (event.key() == Qt::Key_F11 && modifiers == Qt::NoModifier) {
+    if (chord.key == KeyF1 + 10 && chord.shift == 0) {
         ToggleFullScreen();
         return;
     }
-    if (!(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier))
+    if (!(chord.shift & CtrlKey) || (chord.shift & AltKey))
         return;
-    switch (event.key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: Zoom(layout_.cell + 4); break;
-    case Qt::Key_Minus: Zoom(layout_.cell - 4); break;
-    case Qt::Key_0: Zoom(NormalCellSize); break;
-    case Qt::Key_C:
-        if (!(modifiers & Qt::ShiftModifier))
+    switch (chord.key) {
+    case KeyPlus: Zoom(layout_.cell + 4); break;
+    case KeyMinus: Zoom(layout_.cell - 4); break;
+    case '0': Zoom(NormalCellSize); break;
+    case 'C':
+        if (!(chord.shift & ShiftKey))
             CopyLevelText();
         break;
-    case Qt::Key_Y:
-        // Ctrl+Y is the redo command as Y is.
-        if (!(modifiers & Qt::ShiftModifier))
+    case 'Y':
+        // Ctrl+Y is the redo command as Y is, and Ctrl+Z undo as U is.
+        if (!(chord.shift & ShiftKey))
             game_->KeyPress('y');
+        break;
+    case 'Z':
+        if (!(chord.shift & ShiftKey))
+            game_->KeyPress('u');
         break;
     default: break;
     }
@@ -601,6 +618,12 @@ bool frmGame::eventFilter(QObject* watched, QEvent* event)
 
 void frmGame::HandleKey(QKeyEvent* event)
 {
+    // Any key stops a walk the mouse asked for, and does nothing else.
+    if (walker_->Walking()) {
+        walker_->Stop();
+        return;
+    }
+    walker_->Stop();
     if (game_->PlayingFromMemory() && event->key() == Qt::Key_Escape) {
         close();
         return;
@@ -613,25 +636,82 @@ void frmGame::HandleKey(QKeyEvent* event)
         return;
     }
     lblShowMe->hide();
-    const int keyCode = GameKeyCode(*event);
-    if (keyCode != KeyNone)
-        game_->KeyDown(keyCode, ShiftState(event->modifiers()));
-    if (game_->Unloaded())
+    // A key the player bound to a command comes in as the command's
+    // described key; the described key of a command he moved does nothing.
+    const KeyChord pressed = PressedChord(*event);
+    const std::optional<KeyChord> chord = bindings_.Translate(pressed);
+    if (!chord)
         return;
     // The typed character, as a key press: letters, "?" and the space bar.
-    // With Ctrl or Alt held a letter types a control character, which no
-    // command takes (Ctrl+Shift+R must not also restart the level).
-    const QString text = event->text();
-    const bool controlled = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (!controlled && text.size() == 1 && text[0] >= QChar(' ')) {
-        const std::string typed = ToCp1252(text);
-        if (typed.size() == 1)
-            game_->KeyPress(static_cast<unsigned char>(typed[0]));
-    }
+    const bool bound = !(*chord == pressed);
+    PlayKey(*chord, bound ? LetterOf(*chord) : CommandCharacter(*event));
+}
+
+void frmGame::PlayKey(const KeyChord& chord, int typed)
+{
+    const int keyCode = RulesKeyCode(chord.key);
+    if (keyCode != KeyNone)
+        game_->KeyDown(keyCode, chord.shift);
+    if (game_->Unloaded())
+        return;
+    if (typed != 0)
+        game_->KeyPress(typed);
     if (!game_->Unloaded())
-        HandleWindowKey(*event);
+        HandleWindowKey(chord);
     if (!game_->Unloaded())
         CheckForDeadEnd();
+}
+
+void frmGame::PlayMouseKey(int keyCode, int typed)
+{
+    if (game_->Unloaded())
+        return;
+    advisor_.StopShowMe();
+    lblShowMe->hide();
+    PlayKey({keyCode, 0}, typed);
+}
+
+void frmGame::PlayPadCommand(PadCommand command)
+{
+    // In a box the game opened, A is Enter and B is Escape.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != this) {
+        if (command != PadCommand::PickUp && command != PadCommand::Undo)
+            return;
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : modal;
+        const int key = command == PadCommand::PickUp ? Qt::Key_Return : Qt::Key_Escape;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+        return;
+    }
+    if (!isActiveWindow() || game_->Unloaded())
+        return;
+    walker_->Stop();
+    // Any press stops Show me while it thinks, and does nothing else.
+    if (advisor_.ShowMeRunning()) {
+        advisor_.StopShowMe();
+        lblShowMe->setText("Show me stopped.");
+        lblShowMe->show();
+        return;
+    }
+    lblShowMe->hide();
+    // The pad plays the described keys.
+    struct PadKey {
+        PadCommand command;
+        KeyChord chord;
+    };
+    static constexpr PadKey PadKeys[] = {
+        {PadCommand::Left, {KeyLeftArrow, 0}},      {PadCommand::Right, {KeyRightArrow, 0}},
+        {PadCommand::Up, {KeyUpArrow, 0}},          {PadCommand::Down, {KeyDownArrow, 0}},
+        {PadCommand::PickUp, {KeyX, 0}},            {PadCommand::Undo, {'U', 0}},
+        {PadCommand::Restart, {'R', 0}},            {PadCommand::SmallerBoard, {KeyMinus, CtrlKey}},
+        {PadCommand::LargerBoard, {KeyPlus, CtrlKey}}, {PadCommand::ShowMe, {'H', 0}},
+        {PadCommand::Options, {'O', 0}},
+    };
+    for (const PadKey& pad : PadKeys)
+        if (pad.command == command)
+            PlayKey(pad.chord, LetterOf(pad.chord));
 }
 
 void frmGame::ShowMe()
@@ -839,6 +919,7 @@ void frmGame::ShowOptions()
 {
     const int before = ReadPlayerOptions(gs_).cellSize;
     if (frmOptions::Edit(gs_, this)) {
+        bindings_ = KeyBindings::Read(gs_);
         const int after = ReadPlayerOptions(gs_).cellSize;
         if (after != before)
             ZoomTo(after);

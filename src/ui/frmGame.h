@@ -13,6 +13,8 @@
 
 #include "game/Game.h"
 #include "game/GameView.h"
+#include "shell/KeyBindings.h"
+#include "ui/Gamepad.h"
 #include "ui/QtPlatform.h"
 #include "solver/Advisor.h"
 
@@ -21,6 +23,7 @@ class QTimer;
 namespace kelvory {
 
 class BoardView;
+class ClickToWalk;
 
 // Where the game window puts its parts in a client area: square cells as
 // large as fit, the board with the three side pictures beside it (placed in
@@ -45,6 +48,11 @@ public:
 
     Game& Rules() { return *game_; }
     BoardView& Board() { return *view_; }
+    ClickToWalk& Walker() { return *walker_; }
+    // A gamepad's press, played as its described key; in a box the game
+    // opened, A is Enter and B is Escape.
+    void PlayPadCommand(PadCommand command);
+    Gamepad& Pad() { return *gamepad_; }
     QLineEdit* txtInput = nullptr;
     QLabel* lblComps = nullptr;
     QLabel* lblWins = nullptr;
@@ -137,6 +145,13 @@ protected:
 private:
     QWidget* BuildSidePanel();
     void HandleKey(class QKeyEvent* event);
+    // A key the mouse plays (a move key's code, or a typed letter), as if
+    // pressed.
+    void PlayMouseKey(int keyCode, int typed);
+    // A key as the rules and the window take it, with the character it
+    // types for the letter commands (0 for none), and the dead-end check
+    // after it: every way of playing ends here.
+    void PlayKey(const KeyChord& chord, int typed);
     // After every key: a new position takes down Show me's mark and is
     // checked, in the background, for whether it can still be won.
     void CheckForDeadEnd();
@@ -145,8 +160,9 @@ private:
     void ShowMeFinished(const Advice& advice);
     // Show me's first answer on a position: the mark and what it marks.
     void ShowHint(const Advice& advice);
-    // Window keys that are no game command: zoom, full screen, Ctrl+Y.
-    void HandleWindowKey(const class QKeyEvent& event);
+    // Window keys that are no game command: zoom, full screen, Ctrl+Y and
+    // Ctrl+Z; the key as the bindings hand it on.
+    void HandleWindowKey(const KeyChord& chord);
     void ApplyLayout();
     void RememberGeometry();
     void FadeNotice();
@@ -154,6 +170,10 @@ private:
     GameState& gs_;
     std::unique_ptr<Game> game_;
     BoardView* view_ = nullptr;
+    ClickToWalk* walker_ = nullptr;
+    class Gamepad* gamepad_ = nullptr;
+    // The player's keys, read again whenever the options may have changed.
+    KeyBindings bindings_;
     bool activated_ = false;
     Advisor advisor_;
     Verdict deadEndShown_ = Verdict::None;

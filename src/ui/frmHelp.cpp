@@ -420,6 +420,17 @@ QString frmHelp::CommandsText()
            "The window: Ctrl+plus and Ctrl+minus make the board larger or smaller, Ctrl+0 gives it its\n"
            "normal size, and F11 switches full screen on and off.\n"
            "\n"
+           "Keys of your own: the Keys page of the options gives any command another key. Ctrl+Z and Ctrl+Y\n"
+           "undo and redo whatever keys you choose.\n"
+           "\n"
+           "The mouse: click a cell to walk Ivo there (any key stops him), or click the item beside him to\n"
+           "pick it up or the cell beside him to drop; the right button undoes.\n"
+           "\n"
+           "Gamepad: d-pad or left stick = walk, A = pickup or drop, B = undo, Y = restart, Start = options,\n"
+           "         left shoulder = show me, right shoulder and X = larger and smaller board; in a message,\n"
+           "         A is Enter and B is Escape.\n"
+           "Ctrl+C copies the level as text, to paste into the editor or give to others.\n"
+           "\n"
            "As well, you can click on the icon of the phone to call the technical hotline and get a hint!\n");
 }
 

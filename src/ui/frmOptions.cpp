@@ -8,16 +8,18 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "shell/Platform.h"
+#include "ui/KeysPage.h"
 #include "ui/Language.h"
 
 #include <algorithm>
 
 namespace kelvory {
 
-frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent) : QDialog(parent)
+frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent, const KeyBindings& keys) : QDialog(parent)
 {
     setObjectName("frmOptions");
     setWindowTitle(tr("Kelvory Options"));
@@ -46,17 +48,25 @@ frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent) : QDialog(
     auto* restartNote = new QLabel(tr("A new language shows after a restart of Kelvory."), this);
     restartNote->setWordWrap(true);
 
+    auto* general = new QWidget(this);
+    auto* generalColumn = new QVBoxLayout(general);
     auto* form = new QFormLayout;
+    generalColumn->addLayout(form);
+    generalColumn->addStretch();
     form->addRow(tr("Sound:"), chkSound);
     form->addRow(tr("Falling speed:"), cbxFalling);
     form->addRow(tr("Board size:"), spnCellSize);
     form->addRow(tr("Language:"), cbxLanguage);
     form->addRow(QString(), restartNote);
+    Keys = new KeysPage(keys, this);
+    tabPages = new QTabWidget(this);
+    tabPages->addTab(general, tr("General"));
+    tabPages->addTab(Keys, tr("Keys"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* column = new QVBoxLayout(this);
-    column->addLayout(form);
+    column->addWidget(tabPages);
     column->addWidget(buttons);
 }
 
@@ -72,9 +82,10 @@ PlayerOptions frmOptions::Options() const
 
 bool frmOptions::Edit(GameState& gs, QWidget* parent)
 {
-    frmOptions dialog(ReadPlayerOptions(gs), parent);
+    frmOptions dialog(ReadPlayerOptions(gs), parent, KeyBindings::Read(gs));
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    dialog.Keys->Bindings().Write(gs);
     const PlayerOptions options = dialog.Options();
     WritePlayerOptions(gs, options);
     if (gs.platform)

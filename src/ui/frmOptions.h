@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Kelvory developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's options: sound, falling speed and board size.
+// The player's options: sound, falling speed and board size, and on a page
+// of their own the keys of the game's commands.
 #pragma once
 
 #include <QDialog>
 
 #include "shell/GameState.h"
+#include "shell/KeyBindings.h"
 #include "shell/PlayerOptions.h"
 
 class QCheckBox;
 class QComboBox;
 class QSpinBox;
+class QTabWidget;
 
 namespace kelvory {
 
@@ -18,7 +21,7 @@ class frmOptions : public QDialog {
     Q_OBJECT
 
 public:
-    frmOptions(const PlayerOptions& options, QWidget* parent = nullptr);
+    frmOptions(const PlayerOptions& options, QWidget* parent = nullptr, const KeyBindings& keys = KeyBindings());
 
     PlayerOptions Options() const;
 
@@ -30,6 +33,8 @@ public:
     QComboBox* cbxFalling = nullptr;
     QComboBox* cbxLanguage = nullptr;
     QSpinBox* spnCellSize = nullptr;
+    QTabWidget* tabPages = nullptr;
+    class KeysPage* Keys = nullptr;
 };
 
 } // namespace kelvory

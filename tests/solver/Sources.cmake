@@ -6,4 +6,5 @@ set(TEST_SOLVER_SOURCES
   solver/ReplaySearchTest.cpp
   solver/HintStepTest.cpp
   solver/SolverTest.cpp
+  solver/WalkPathTest.cpp
 )

@@ -16,4 +16,5 @@ set(TEST_UI_SOURCES
   ui/LanguageTest.cpp
   ui/LevelLoadTest.cpp
   ui/QtPlatformTest.cpp
+  ui/PlayAnyWayTest.cpp
 )
