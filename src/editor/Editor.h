@@ -35,8 +35,6 @@ inline const char* const ClearQuestion = "Are you sure you want to clear the pla
 inline const char* const LoadQuestion =
     "Are you sure you want to load a new level\rwithout saving changes to the current level?";
 inline const char* const QuitQuestion = "Are you sure you want to quit without saving changes?";
-inline const char* const CloseQuestion =
-    "Do you want to save the changes to this level before closing the editor?";
 inline const char* const RecordingQuestion =
     "Save the solution found by the last check as this level's recording?";
 inline const char* const TechnicianMessage = "You must have 1 (and only 1) computer technician on the board.";
@@ -75,8 +73,8 @@ public:
     void Unload();
 
     // The window is asked to close. True at once after Quit's question or
-    // without unsaved changes; otherwise the author chooses: save (as Save
-    // does; the window stays when nothing was saved), discard, or cancel.
+    // without unsaved changes; otherwise Quit's question is asked, and Yes
+    // closes without saving, as it does for Quit.
     bool MayClose();
 
     // Undo and redo of the edits; a beep when there is nothing to take.

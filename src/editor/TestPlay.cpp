@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "board/LevelFile.h"
-#include "game/StandaloneGame.h"
-#include "solver/SearchGame.h"
+#include "board/BoardWindow.h"
+#include "solver/LevelStart.h"
 
 namespace kelvory {
 
@@ -57,11 +57,10 @@ GameState TestPlayState(const GameState& editor)
 
 Position LevelStartPosition(const GameState& editor, const LevelFileContent& level)
 {
-    // Boxes cannot come up at a level start; should one, it is answered
-    // as a search answers it, never shown.
-    StandaloneGame<SearchPlatform, SilentGameView> start(TestPlayState(editor));
-    start.game.PlayLevel(level);
-    return CapturePosition(start.gs, start.game.Window());
+    GameState start;
+    BoardWindow board(BoardKind::Game);
+    PlayLevelStart(TestPlayState(editor), level, start, board);
+    return CapturePosition(start, board);
 }
 
 std::string SolvableReport(const SolveOutcome& outcome, const SolveLimits& limits)

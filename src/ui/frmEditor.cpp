@@ -338,8 +338,7 @@ void frmEditor::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    // Closed by any means but Quit, unsaved work is not thrown away
-    // without a word.
+    // Closed by any means but Quit, Quit's question is asked all the same.
     if (!editor_->MayClose()) {
         event->ignore();
         return;

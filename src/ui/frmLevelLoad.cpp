@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frmLevelLoad.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
@@ -15,14 +17,20 @@
 #include "game/Par.h"
 #include "shell/Helpers.h"
 #include "shell/Settings.h"
+#include "solver/LevelStart.h"
 #include "ui/QtText.h"
 
 namespace kelvory {
 
 namespace {
 
+// Cells of 16 pixels: a computer, a copy of Windows and their frozen look
+// can be told apart.
+constexpr int PreviewCell = 16;
 constexpr int PreviewLeft = 684;
-constexpr int PreviewWidth = 200;
+constexpr int PreviewTop = 24;
+constexpr int PreviewWidth = PreviewCell * BoardColumns;
+constexpr int PreviewHeight = PreviewCell * BoardRows;
 
 } // namespace
 
@@ -31,8 +39,8 @@ frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs
     setObjectName("frmLevelLoad");
     setModal(true);
     // The described controls keep their places; the preview widens the
-    // dialog to their right.
-    setFixedSize(PreviewLeft + PreviewWidth + 16, 241);
+    // dialog to their right and makes it a little taller.
+    setFixedSize(PreviewLeft + PreviewWidth + 16, std::max(241, PreviewTop + PreviewHeight + 16));
 
     lbxFiles = new QListWidget(this);
     lbxFiles->setObjectName("lbxFiles");
@@ -64,9 +72,12 @@ frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs
 
     Preview = new BoardView(previewBoard_, this);
     Preview->setObjectName("Preview");
-    Preview->setGeometry(PreviewLeft, 24, PreviewWidth, PreviewWidth * BoardRows / BoardColumns);
+    Preview->setGeometry(PreviewLeft, PreviewTop, PreviewWidth, PreviewHeight);
     Preview->SetBackColour(gs_.OpenSpaceColour);
-    Preview->setToolTip("The selected level as it is saved");
+    // The player sees the level as play starts it; the author what the
+    // editor will load.
+    Preview->setToolTip(gs_.RunMode == RunModeGame ? tr("The selected level as play starts it")
+                                                   : tr("The selected level as it is saved"));
 
     // The activation, in its order: filter, empty result, lists, caption.
     doubleClicked_ = false;
@@ -155,7 +166,17 @@ void frmLevelLoad::ShowPreview()
     if (key == previewed_)
         return;
     previewed_ = key;
-    LoadLevelPreview(gs_, name, previewState_, previewBoard_);
+    LevelFileContent content;
+    const bool read = LoadLevelPreview(gs_, name, previewState_, previewBoard_, &content);
+    // The game starts a level with the touching rules applied and loose
+    // objects fallen: a computer beside a copy of Windows is shown frozen.
+    if (read && gs_.RunMode == RunModeGame) {
+        GameState looks;
+        looks.OpenSpaceColour = gs_.OpenSpaceColour;
+        looks.FrozenColour = gs_.FrozenColour;
+        PlayLevelStart(looks, content, previewState_, previewBoard_);
+    }
+    Preview->SetPlayerFacing(previewState_.Facing != "w");
     Preview->SetPlayerCell(previewState_.PlayerRow, previewState_.PlayerCol);
     Preview->SetPlayerVisible(previewState_.PlayerRow > 0);
 }

@@ -767,21 +767,19 @@ TEST_F(EditorTest, HistoryHasNoLimitLosesRedoOnANewEditAndStartsAfreshOnLoadAndS
 }
 
 // Closing the window by any means but Quit asks to save, discard or cancel.
-TEST_F(EditorTest, ClosingWithUnsavedChangesAsksToSaveDiscardOrCancel)
+// The close box asks Quit's question, and the same answer means the same:
+// Yes throws the changes away, No keeps the editor open with them.
+TEST_F(EditorTest, ClosingWithUnsavedChangesAsksQuitsQuestion)
 {
     const struct {
         const char* name;
         bool modified;
         std::optional<MessageAnswer> answer; // none: no question expected
-        bool saveInDialog;
         bool closes;
-        bool written;
     } cases[] = {
-        {"nothing to save", false, std::nullopt, false, true, false},
-        {"discard", true, MessageAnswer::No, false, true, false},
-        {"cancel", true, MessageAnswer::Cancel, false, false, false},
-        {"save", true, MessageAnswer::Yes, true, true, true},
-        {"save, then cancel in the dialog", true, MessageAnswer::Yes, false, false, false},
+        {"nothing to lose", false, std::nullopt, true},
+        {"yes, quit without saving", true, MessageAnswer::Yes, true},
+        {"no, stay", true, MessageAnswer::No, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -792,21 +790,18 @@ TEST_F(EditorTest, ClosingWithUnsavedChangesAsksToSaveDiscardOrCancel)
         platform.events.clear();
         if (c.answer)
             platform.messageAnswers = {*c.answer};
-        if (c.saveInDialog)
-            view.infoAnswers = {[](LevelInfoForm& form) { form.number = 1; }};
-        else
-            view.infoAnswers = {std::nullopt};
         EXPECT_EQ(editor->MayClose(), c.closes);
         if (c.answer) {
-            ASSERT_GE(Messages(), 1);
-            EXPECT_EQ(platform.events[0].text, CloseQuestion);
-            EXPECT_EQ(platform.events[0].buttons, MessageButtons::YesNoCancel);
+            ASSERT_EQ(Messages(), 1);
+            EXPECT_EQ(platform.events[0].text, QuitQuestion);
+            EXPECT_EQ(platform.events[0].buttons, MessageButtons::YesNo);
+            EXPECT_EQ(platform.events[0].icon, MessageIcon::Exclamation);
             EXPECT_EQ(platform.events[0].caption, "Kelvory Editor");
         } else {
             EXPECT_EQ(Messages(), 0);
         }
-        EXPECT_EQ(fs::exists(LevelPath(1)), c.written);
-        EXPECT_EQ(gs.LevelModified, c.modified && !c.written) << "discarding leaves the mark to the next level";
+        EXPECT_FALSE(fs::exists(LevelPath(1))) << "neither answer saves";
+        EXPECT_EQ(gs.LevelModified, c.modified);
     }
 
     // After Quit's own question the window closes without a second one.

@@ -420,27 +420,50 @@ TEST_F(EditorWindowTest, TheSpinnersUpperArrowRaisesTheLevelNumber)
     EXPECT_EQ(gs.LevelNumber, 5);
 }
 
-// The close box (or anything else that closes the window) asks before
-// unsaved work goes; Cancel keeps the window open.
-TEST_F(EditorWindowTest, ClosingWithUnsavedChangesAsks)
+// The close box asks the Quit button's question, and an answer means the
+// same either way: Yes leaves without saving, No stays with the changes.
+TEST_F(EditorWindowTest, TheCloseBoxAsksQuitsQuestionAndEachAnswerMeansTheSame)
 {
-    QSignalSpy closed(window.data(), &frmEditor::Closed);
-    Choose(4);
-    Click(5, 5);
-    platform.events.clear();
-    platform.messageAnswers = {MessageAnswer::Cancel};
-    EXPECT_FALSE(window->close());
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(closed.count(), 0);
-    ASSERT_EQ(platform.events.size(), 1u);
-    EXPECT_EQ(platform.events[0].text, CloseQuestion);
-    EXPECT_EQ(platform.events[0].buttons, MessageButtons::YesNoCancel);
-    EXPECT_EQ(Code(5, 5), 'd');
-
-    platform.messageAnswers = {MessageAnswer::No};
-    EXPECT_TRUE(window->close());
-    EXPECT_EQ(closed.count(), 1);
-    EXPECT_TRUE(QDir(folder.path() + "/Levels").isEmpty()) << "discarded, nothing written";
+    const struct {
+        const char* name;
+        bool closeBox;
+        MessageAnswer answer;
+    } cases[] = {
+        {"Quit, No", false, MessageAnswer::No},
+        {"close box, No", true, MessageAnswer::No},
+        {"Quit, Yes", false, MessageAnswer::Yes},
+        {"close box, Yes", true, MessageAnswer::Yes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!window) {
+            window = new frmEditor(gs);
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
+        QSignalSpy closed(window.data(), &frmEditor::Closed);
+        Choose(4);
+        Click(5, 5);
+        platform.events.clear();
+        platform.messageAnswers = {c.answer};
+        if (c.closeBox)
+            window->close();
+        else
+            QTest::mouseClick(window->cmdQuit, Qt::LeftButton);
+        ASSERT_EQ(platform.events.size(), 1u);
+        EXPECT_EQ(platform.events[0].text, "Are you sure you want to quit without saving changes?");
+        EXPECT_EQ(platform.events[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(platform.events[0].caption, "Kelvory Editor");
+        const bool leaves = c.answer == MessageAnswer::Yes;
+        EXPECT_EQ(closed.count(), leaves ? 1 : 0);
+        if (leaves) {
+            EXPECT_TRUE(QTest::qWaitFor([this] { return window.isNull(); }, 2000));
+        } else {
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(Code(5, 5), 'd') << "the changes stay";
+        }
+        EXPECT_TRUE(QDir(folder.path() + "/Levels").isEmpty()) << "neither answer saves";
+    }
 }
 
 TEST_F(EditorWindowTest, CtrlZUndoesAndCtrlYOrCtrlShiftZRedoes)
