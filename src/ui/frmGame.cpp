@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -196,7 +197,8 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     const PlayerOptions options = ReadPlayerOptions(gs);
     if (gs.platform)
         gs.platform->UsePlayerOptions(options);
-    setMinimumSize(GameWindowSizeFor(MinCellSize, PanelMinimum()));
+    // At its smallest the window holds the board; the panel scrolls.
+    setMinimumSize(GameWindowSizeFor(MinCellSize, QSize(PanelMinimum().width(), 0)));
     const std::string geometry = ReadSetting(gs, WindowGeometryKey);
     if (geometry.empty() || !restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry))))
         ZoomTo(options.cellSize);
@@ -225,10 +227,11 @@ frmGame::~frmGame()
 QWidget* frmGame::BuildSidePanel()
 {
     auto* panel = new QWidget(this);
-    panel->setFixedWidth(200);
     auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(14, 14, 14, 14);
-    column->setSpacing(10);
+    // Snug, so that the whole panel fits beside the board on a 1366 x 768
+    // screen (smaller ones scroll it).
+    column->setContentsMargins(14, 10, 14, 10);
+    column->setSpacing(6);
 
     auto* counters = new QGridLayout;
     counters->setHorizontalSpacing(10);
@@ -374,7 +377,22 @@ QWidget* frmGame::BuildSidePanel()
     txtInput->setStyleSheet("background: transparent; border: none; color: transparent;");
     txtInput->installEventFilter(this);
     column->addWidget(txtInput);
-    return panel;
+
+    // On a short screen the panel scrolls rather than make the window taller
+    // than the screen; what shows up in it is scrolled into view.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName("SidePanel");
+    scroller->setFixedWidth(200);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(panel);
+    scroller->viewport()->setAutoFillBackground(false);
+    panel->setAutoFillBackground(false);
+    for (QLabel* shown : {lblShowMe, lblDeadEnd, lblNotice})
+        shown->installEventFilter(this);
+    return scroller;
 }
 
 void frmGame::showEvent(QShowEvent* event)
@@ -424,7 +442,20 @@ void frmGame::resizeEvent(QResizeEvent* event)
 
 QSize frmGame::PanelMinimum() const
 {
-    return {panel_->width(), panel_->minimumSizeHint().height()};
+    // The height that shows the whole panel without scrolling.
+    const QWidget* content = static_cast<QScrollArea*>(panel_)->widget();
+    int height = content->minimumSizeHint().height();
+    // Wrapped lines may need more at the panel's width.
+    if (content->hasHeightForWidth())
+        height = std::max(height, content->heightForWidth(panel_->width()));
+    return {panel_->width(), height};
+}
+
+QSize frmGame::ScreenRoom() const
+{
+    // Room for the window's frame is left.
+    const QScreen* screen = this->screen();
+    return screen ? screen->availableGeometry().size() - QSize(16, 48) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void frmGame::ApplyLayout()
@@ -442,19 +473,21 @@ void frmGame::ZoomTo(int cell)
 {
     if (isFullScreen() || isMaximized())
         showNormal();
-    resize(GameWindowSizeFor(std::clamp(cell, MinCellSize, LargestCell()), PanelMinimum()));
+    // The whole panel when the screen has room for it; else it scrolls.
+    resize(GameWindowSizeFor(std::clamp(cell, MinCellSize, LargestCell()), PanelMinimum())
+               .boundedTo(ScreenRoom())
+               .expandedTo(minimumSize()));
 }
 
 int frmGame::LargestCell() const
 {
-    // No larger than the screen holds, with room for the window's frame.
+    // No larger than the screen holds; the panel may scroll.
+    const QSize room = ScreenRoom();
+    const QSize scrolledPanel(PanelMinimum().width(), 0);
     int cell = MaxCellSize;
-    if (QScreen* screen = this->screen()) {
-        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
-        while (cell > MinCellSize && (GameWindowSizeFor(cell, PanelMinimum()).width() > room.width() ||
-                                      GameWindowSizeFor(cell, PanelMinimum()).height() > room.height()))
-            --cell;
-    }
+    while (cell > MinCellSize && (GameWindowSizeFor(cell, scrolledPanel).width() > room.width() ||
+                                  GameWindowSizeFor(cell, scrolledPanel).height() > room.height()))
+        --cell;
     return cell;
 }
 
@@ -506,6 +539,8 @@ void frmGame::HandleWindowKey(const QKeyEvent& event)
 
 bool frmGame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && (watched == lblShowMe || watched == lblDeadEnd || watched == lblNotice))
+        static_cast<QScrollArea*>(panel_)->ensureWidgetVisible(static_cast<QWidget*>(watched), 0, 0);
     if (watched == lblPhone && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // The hotline's boxes and Show me's move must not meet.

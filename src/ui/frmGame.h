@@ -139,6 +139,8 @@ private:
     // Window keys that are no game command: zoom, full screen, Ctrl+Y.
     void HandleWindowKey(const class QKeyEvent& event);
     void ApplyLayout();
+    // The largest window the screen holds, its frame left out.
+    QSize ScreenRoom() const;
     void RememberGeometry();
     void FadeNotice();
 
