@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/GlyphPainter.h"
+#include "ui/QtPlatform.h"
 
 namespace kelvory {
 
@@ -78,6 +79,12 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent)
     layout->addWidget(Label10);
     layout->addWidget(cmdExit, 0, Qt::AlignHCenter);
     setFixedWidth(420);
+}
+
+void frmMessage::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    PlaceBoxNowAndSettled(*this);
 }
 
 } // namespace kelvory
