@@ -382,7 +382,7 @@ QWidget* frmGame::BuildSidePanel()
     // than the screen; what shows up in it is scrolled into view.
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName("SidePanel");
-    scroller->setFixedWidth(200);
+    scroller->setFixedWidth(SidePanelWidth);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setWidgetResizable(true);
@@ -451,11 +451,22 @@ QSize frmGame::PanelMinimum() const
     return {panel_->width(), height};
 }
 
-QSize frmGame::ScreenRoom() const
+QSize ScreenRoom(const QScreen* screen)
 {
     // Room for the window's frame is left.
-    const QScreen* screen = this->screen();
     return screen ? screen->availableGeometry().size() - QSize(16, 48) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+int LargestCellOn(const QScreen* screen)
+{
+    // The panel may scroll: only its width counts.
+    const QSize room = ScreenRoom(screen);
+    const QSize scrolledPanel(SidePanelWidth, 0);
+    int cell = MaxCellSize;
+    while (cell > MinCellSize && (GameWindowSizeFor(cell, scrolledPanel).width() > room.width() ||
+                                  GameWindowSizeFor(cell, scrolledPanel).height() > room.height()))
+        --cell;
+    return cell;
 }
 
 void frmGame::ApplyLayout()
@@ -475,20 +486,13 @@ void frmGame::ZoomTo(int cell)
         showNormal();
     // The whole panel when the screen has room for it; else it scrolls.
     resize(GameWindowSizeFor(std::clamp(cell, MinCellSize, LargestCell()), PanelMinimum())
-               .boundedTo(ScreenRoom())
+               .boundedTo(ScreenRoom(screen()))
                .expandedTo(minimumSize()));
 }
 
 int frmGame::LargestCell() const
 {
-    // No larger than the screen holds; the panel may scroll.
-    const QSize room = ScreenRoom();
-    const QSize scrolledPanel(PanelMinimum().width(), 0);
-    int cell = MaxCellSize;
-    while (cell > MinCellSize && (GameWindowSizeFor(cell, scrolledPanel).width() > room.width() ||
-                                  GameWindowSizeFor(cell, scrolledPanel).height() > room.height()))
-        --cell;
-    return cell;
+    return LargestCellOn(screen());
 }
 
 void frmGame::Zoom(int cell)

@@ -16,6 +16,7 @@
 #include "ui/QtPlatform.h"
 #include "solver/Advisor.h"
 
+class QScreen;
 class QTimer;
 
 namespace kelvory {
@@ -35,6 +36,12 @@ struct GameWindowLayout {
 GameWindowLayout LayOutGameWindow(const QSize& area, const QSize& panelMinimum);
 // The client area whose layout has cells of the given side.
 QSize GameWindowSizeFor(int cell, const QSize& panelMinimum);
+// The side panel's width; it scrolls when the window is shorter than it.
+constexpr int SidePanelWidth = 200;
+// The largest client area a screen holds, room left for the window's frame.
+QSize ScreenRoom(const QScreen* screen);
+// The largest cells whose game window a screen holds.
+int LargestCellOn(const QScreen* screen);
 
 class frmGame : public QWidget, public GameView, public BoxAnchor {
     Q_OBJECT
@@ -139,8 +146,6 @@ private:
     // Window keys that are no game command: zoom, full screen, Ctrl+Y.
     void HandleWindowKey(const class QKeyEvent& event);
     void ApplyLayout();
-    // The largest window the screen holds, its frame left out.
-    QSize ScreenRoom() const;
     void RememberGeometry();
     void FadeNotice();
 

@@ -6,14 +6,19 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "shell/Platform.h"
+#include "ui/frmGame.h"
 
 namespace kelvory {
 
-frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent) : QDialog(parent)
+frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent, int largestCell) : QDialog(parent)
 {
     setObjectName("frmOptions");
     setWindowTitle("Kelvory Options");
@@ -33,15 +38,30 @@ frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent) : QDialog(
     spnCellSize->setValue(options.cellSize);
     spnCellSize->setToolTip("Ctrl+plus, Ctrl+minus and Ctrl+0 change it in the game window too");
 
+    // A size the screen cannot hold is not given quietly.
+    lblScreenLimit = new QLabel(this);
+    lblScreenLimit->setObjectName("lblScreenLimit");
+    lblScreenLimit->setStyleSheet("color: rgb(96,96,96); font-style: italic;");
+    lblScreenLimit->setText(tr("This screen holds up to %1 pixels per cell.").arg(largestCell));
+    const auto showLimit = [this, largestCell](int cell) { lblScreenLimit->setVisible(cell > largestCell); };
+    connect(spnCellSize, &QSpinBox::valueChanged, this, showLimit);
+    showLimit(spnCellSize->value());
+
     auto* form = new QFormLayout;
     form->addRow("Sound:", chkSound);
     form->addRow("Falling speed:", cbxFalling);
     form->addRow("Board size:", spnCellSize);
+    form->addRow(QString(), lblScreenLimit);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* column = new QVBoxLayout(this);
+    // The platform's dialog margins all round, and room above the buttons.
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this);
+    column->setContentsMargins(margin * 2, margin * 2, margin * 2, margin * 2);
     column->addLayout(form);
+    column->addSpacing(margin);
+    column->addStretch();
     column->addWidget(buttons);
 }
 
@@ -56,7 +76,8 @@ PlayerOptions frmOptions::Options() const
 
 bool frmOptions::Edit(GameState& gs, QWidget* parent)
 {
-    frmOptions dialog(ReadPlayerOptions(gs), parent);
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    frmOptions dialog(ReadPlayerOptions(gs), parent, LargestCellOn(screen));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const PlayerOptions options = dialog.Options();

@@ -13,5 +13,6 @@ set(TEST_UI_SOURCES
   ui/IntroTest.cpp
   ui/KeyValueDialogTest.cpp
   ui/LevelLoadTest.cpp
+  ui/OptionsDialogTest.cpp
   ui/QtPlatformTest.cpp
 )
