@@ -294,6 +294,7 @@ void Editor::Save()
         if (written) {
             history_.Clear();
             OfferRecording();
+            view_.LevelSaved();
         }
     }
     if (gs_.PlayerRow > 0)

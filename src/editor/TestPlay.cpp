@@ -73,6 +73,10 @@ std::string SolvableReport(const SolveOutcome& outcome, const SolveLimits& limit
         return "Solvable: the shortest solution takes " + Plural(static_cast<std::uint64_t>(outcome.moves), "move") +
                " (" + explored + ").";
     case SolveResult::Unsolvable:
+        // Lost before any move: nothing was searched, and saying so helps more.
+        if (outcome.states == 0)
+            return "No solution: the level is lost from its start, with copies of Windows but no boxed computer "
+                   "or no rival O/S diskette to destroy them.";
         return "No solution: every reachable position was explored (" + explored + ").";
     case SolveResult::GaveUp:
         if (limits.seconds > 0 && outcome.states < limits.maxStates) {

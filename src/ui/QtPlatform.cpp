@@ -148,6 +148,25 @@ QPoint PlaceBeside(const QRect& area, const QSize& box, const QRect& screen)
     return {screen.left(), y};
 }
 
+void ShowAgainAt(QWidget& window, const QPoint& at)
+{
+    window.move(at);
+    window.show();
+    // Not every window manager takes the place as given: one that places
+    // the window afresh as it maps it is overruled for a moment.
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr)
+        return;
+    auto* moment = new QObject(&window);
+    const auto back = [&window, at] {
+        if (window.pos() != at)
+            window.move(at);
+    };
+    QObject::connect(handle, &QWindow::xChanged, moment, back);
+    QObject::connect(handle, &QWindow::yChanged, moment, back);
+    QTimer::singleShot(1000, moment, [moment] { moment->deleteLater(); });
+}
+
 int CaptionWidth(const QString& caption)
 {
     QFont title = QApplication::font();

@@ -36,6 +36,10 @@ QPoint PlaceBeside(const QRect& area, const QSize& box, const QRect& screen);
 // Called from the box's showEvent.
 void PlaceBoxNowAndSettled(QWidget& box);
 
+// Shows a hidden window again where it was (at: its place before it was
+// hidden): a window manager would place it afresh.
+void ShowAgainAt(QWidget& window, const QPoint& at);
+
 // The width a box needs for its whole caption in a title bar with its icon
 // and buttons.
 int CaptionWidth(const QString& caption);

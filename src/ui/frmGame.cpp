@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
-#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,6 +20,7 @@
 #include "game/Par.h"
 #include "ui/BoardView.h"
 #include "ui/GlyphPainter.h"
+#include "ui/NoticeLabel.h"
 #include "ui/frmLevelLoad.h"
 #include "ui/QtPlatform.h"
 #include "ui/frmHelp.h"
@@ -306,16 +306,11 @@ QWidget* frmGame::BuildSidePanel()
     phoneRow->addStretch();
     column->addLayout(phoneRow);
 
-    lblNotice = new QLabel(panel);
+    lblNotice = new NoticeLabel(panel);
     lblNotice->setObjectName("lblNotice");
     lblNotice->setSizePolicy(keepPlace);
     lblNotice->setMinimumHeight(lblNotice->fontMetrics().lineSpacing() + 8);
-    lblNotice->setGraphicsEffect(new QGraphicsOpacityEffect(lblNotice));
-    lblNotice->hide();
     column->addWidget(lblNotice);
-    noticeTimer_ = new QTimer(this);
-    noticeTimer_->setInterval(50);
-    connect(noticeTimer_, &QTimer::timeout, this, &frmGame::FadeNotice);
 
     // The legend: each word wraps under its key in a fixed-pitch font.
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -815,32 +810,8 @@ void frmGame::ShowOptions()
 
 void frmGame::ShowNotice(Notice notice)
 {
-    // A notice of what went wrong stays red; the others are quiet green.
     const bool failed = notice != Notice::Saved && notice != Notice::Restored;
-    lblNotice->setStyleSheet(failed ? "color: white; background: rgb(170,30,30); padding: 3px 6px; font-weight: bold;"
-                                    : "color: white; background: rgb(20,120,50); padding: 3px 6px; font-weight: bold;");
-    lblNotice->setText(ShownText(NoticeText(notice)));
-    static_cast<QGraphicsOpacityEffect*>(lblNotice->graphicsEffect())->setOpacity(1.0);
-    lblNotice->show();
-    noticeStep_ = 0;
-    noticeTimer_->start();
-}
-
-void frmGame::FadeNotice()
-{
-    // Three seconds in full, then a second's fade.
-    constexpr int Steady = 60;
-    constexpr int Fading = 20;
-    ++noticeStep_;
-    auto* effect = static_cast<QGraphicsOpacityEffect*>(lblNotice->graphicsEffect());
-    if (noticeStep_ <= Steady)
-        return;
-    if (noticeStep_ >= Steady + Fading) {
-        noticeTimer_->stop();
-        lblNotice->hide();
-        return;
-    }
-    effect->setOpacity(1.0 - double(noticeStep_ - Steady) / Fading);
+    static_cast<NoticeLabel*>(lblNotice)->ShowNotice(ShownText(NoticeText(notice)), failed);
 }
 
 void frmGame::ShowBestResult(const LevelRecords& records)

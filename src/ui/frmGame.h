@@ -147,7 +147,6 @@ private:
     void HandleWindowKey(const class QKeyEvent& event);
     void ApplyLayout();
     void RememberGeometry();
-    void FadeNotice();
 
     GameState& gs_;
     std::unique_ptr<Game> game_;
@@ -163,8 +162,6 @@ private:
     std::string memorySolution_;
     QWidget* panel_ = nullptr;
     GameWindowLayout layout_;
-    QTimer* noticeTimer_ = nullptr;
-    int noticeStep_ = 0;
 };
 
 } // namespace kelvory

@@ -1034,6 +1034,16 @@ TEST_F(TestPlayTest, CheckReportsNoSolutionAndLimitsReached)
               "No solution: every reachable position was explored (" + std::to_string(none.states) +
                   " positions explored).");
 
+    // Without the diskette the level is lost before any move, and the
+    // report says so plainly.
+    Paint(1, 13, 16);
+    ASSERT_TRUE(editor->EditedLevelForPlay(level));
+    const SolveOutcome lost = Solve(LevelStartPosition(gs, level), generous);
+    ASSERT_EQ(lost.result, SolveResult::Unsolvable);
+    EXPECT_EQ(SolvableReport(lost, generous),
+              "No solution: the level is lost from its start, with copies of Windows but no boxed computer or no "
+              "rival O/S diskette to destroy them.");
+
     SolveLimits tight = generous;
     tight.maxStates = 3;
     const SolveOutcome open = Solve(start, tight);

@@ -466,6 +466,40 @@ TEST_F(EditorWindowTest, TheCloseBoxAsksQuitsQuestionAndEachAnswerMeansTheSame)
     }
 }
 
+// A status text longer than the bar is cut short with an ellipsis at any
+// size, the whole of it in the bar's tooltip; a save is told briefly.
+TEST_F(EditorWindowTest, ALongStatusIsCutShortWithTheWholeAsTooltipAndASaveIsTold)
+{
+    Choose(7);
+    const QString whole = window->StatusBar->toolTip();
+    EXPECT_TRUE(whole.startsWith(" Current Selection:  3.5\" diskette")) << whole.toStdString();
+    EXPECT_TRUE(whole.endsWith("boxed computer.")) << whole.toStdString();
+    for (const double scale : {1.0, 0.6, 2.0}) {
+        SCOPED_TRACE(scale);
+        window->resize(static_cast<int>(frmEditor::DesignWidth * scale),
+                       static_cast<int>(frmEditor::DesignHeight * scale));
+        const QString shown = window->StatusBar->text();
+        EXPECT_TRUE(shown == whole || shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_LE(window->StatusBar->fontMetrics().horizontalAdvance(shown),
+                  window->StatusBar->contentsRect().width());
+        EXPECT_EQ(window->StatusBar->toolTip(), whole);
+        if (scale < 1) {
+            EXPECT_NE(shown, whole) << "too long for a small bar";
+        }
+    }
+    window->resize(frmEditor::DesignWidth, frmEditor::DesignHeight);
+
+    EXPECT_FALSE(window->lblNotice->isVisible());
+    Choose(31);
+    Click(2, 2);
+    WhenModal<frmLevelInfo>([](frmLevelInfo& dialog) { QTest::mouseClick(dialog.cmdOkay, Qt::LeftButton); });
+    QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+    ASSERT_FALSE(gs.LevelModified);
+    EXPECT_TRUE(window->lblNotice->isVisible());
+    EXPECT_EQ(window->lblNotice->text(), "Level saved");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->lblNotice->isVisible(); }, 8000)) << "it goes by itself";
+}
+
 TEST_F(EditorWindowTest, CtrlZUndoesAndCtrlYOrCtrlShiftZRedoes)
 {
     Choose(2);
