@@ -71,22 +71,31 @@ int Cells(double cells, int cell)
 // A decorative picture that is drawn afresh for its size, so it stays sharp.
 class SidePicture : public QWidget {
 public:
-    explicit SidePicture(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    SidePicture(QWidget* parent, const char* name) : QWidget(parent), name_(name)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         const QSize pixels = size() * devicePixelRatioF();
         if (image_.size() != pixels) {
-            image_ = GlyphPainter::Picture("panel-picture", pixels);
+            image_ = GlyphPainter::Picture(name_, pixels);
             image_.setDevicePixelRatio(devicePixelRatioF());
         }
         QPainter(this).drawImage(QPointF(0, 0), image_);
     }
 
 private:
+    QString name_;
     QImage image_;
 };
+
+// The side pictures tell the way to a win, top to bottom: a boxed computer
+// and a rival diskette, the computer frozen with a copy of Windows, the
+// rival system installed.
+const char* const SidePictureNames[] = {"panel-picture", "panel-frozen", "panel-installed"};
 
 // The legend's two columns: "K =" beside each word, one line each in a
 // fixed-pitch font (a word wraps onto its own line at the column's width).
@@ -185,7 +194,7 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     view_->SetBackColour(gs.OpenSpaceColour);
     view_->setFocusPolicy(Qt::NoFocus);
     for (std::size_t i = 0; i < Images.size(); ++i) {
-        Images[i] = new SidePicture(this);
+        Images[i] = new SidePicture(this, SidePictureNames[i]);
         Images[i]->setObjectName(QString("Image%1").arg(i + 3));
     }
     panel_ = panel;

@@ -206,6 +206,25 @@ TEST_F(GameWindowPolishTest, AtItsMinimumSizeTheBoardIsWholeAndThePanelScrollsTo
     EXPECT_TRUE(seen.contains(warning));
 }
 
+// The pictures beside the board are three different ones, each drawn.
+TEST_F(GameWindowPolishTest, TheSidePicturesAreThreeDifferentOnes)
+{
+    test::WriteTestLevel({.programFolder = folder.Path(), .number = 1,
+                          .rows = test::BottomRows({".@...e.d.g..........", std::string(20, 'b')}),
+                          .title = "Pictures"});
+    Open();
+    std::vector<QImage> shown;
+    for (QWidget* picture : window->Images) {
+        shown.push_back(picture->grab().toImage().convertToFormat(QImage::Format_ARGB32));
+        EXPECT_NE(shown.back().pixel(shown.back().rect().center()), window->palette().color(QPalette::Window).rgba())
+            << "drawn";
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(shown[1], shown[2]);
+    EXPECT_NE(shown[0], shown[2]);
+}
+
 TEST_F(GameWindowPolishTest, CtrlPlusMinusAndZeroZoomAndTheSizeIsKept)
 {
     test::WriteTestLevel({.programFolder = folder.Path(), .number = 1,
