@@ -203,7 +203,8 @@ void LevelChooser::Refresh()
     folders_ = ListLevelFolders(gs_);
 }
 
-bool LoadLevelPreview(GameState& gs, const std::string& fileName, GameState& preview, BoardWindow& board)
+bool LoadLevelPreview(GameState& gs, const std::string& fileName, GameState& preview, BoardWindow& board,
+                      LevelFileContent* read)
 {
     preview = GameState{};
     preview.RunMode = RunModeGame;
@@ -220,6 +221,8 @@ bool LoadLevelPreview(GameState& gs, const std::string& fileName, GameState& pre
         board.NotifyBoardChanged();
         return false;
     }
+    if (read)
+        *read = content;
     preview.LevelTitle = content.title;
     preview.QandACount = static_cast<std::int16_t>(content.qandaCount);
     preview.QandA = content.qanda;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/LevelFileFormat.h"
 #include "shell/GameState.h"
 
 
@@ -54,8 +55,10 @@ int NextFreeLevelNumber(GameState& gs);
 // game's kind) as the game shows the level when it is read, walls and shafts
 // over their texture, and preview holding its level fields (the technician's
 // cell among them). Quiet: a file that cannot be read gives false and an
-// empty field. gs only names the folder and the looks.
-bool LoadLevelPreview(GameState& gs, const std::string& fileName, GameState& preview, class BoardWindow& board);
+// empty field. gs only names the folder and the looks. content, when given,
+// gets what the file holds.
+bool LoadLevelPreview(GameState& gs, const std::string& fileName, GameState& preview, class BoardWindow& board,
+                      LevelFileContent* content = nullptr);
 
 constexpr int SkillFilterAll = 4;
 

@@ -297,6 +297,7 @@ void Editor::Save()
         if (written) {
             history_.Clear();
             OfferRecording();
+            view_.LevelSaved();
         }
     }
     if (gs_.PlayerRow > 0)
@@ -325,20 +326,8 @@ void Editor::Quit()
 
 bool Editor::MayClose()
 {
-    if (quitConfirmed_ || !gs_.LevelModified)
-        return true;
-    // Without a platform nobody can answer: the work is kept.
-    const MessageAnswer answer =
-        gs_.platform ? gs_.platform->MessageBox(Say(CloseQuestion), Say(EditorBoxCaption), MessageIcon::Exclamation,
-                                                MessageButtons::YesNoCancel)
-                     : MessageAnswer::Cancel;
-    switch (answer) {
-    case MessageAnswer::Yes:
-        Save();
-        return !gs_.LevelModified;
-    case MessageAnswer::No: return true;
-    default: return false;
-    }
+    // The close box asks Quit's question: Yes always throws the changes away.
+    return quitConfirmed_ || !gs_.LevelModified || Ask(gs_, QuitQuestion, MessageIcon::Exclamation);
 }
 
 void Editor::Undo()

@@ -37,8 +37,6 @@ inline constexpr CoreText LoadQuestion =
     KELVORY_TEXT("Editor", "Are you sure you want to load a new level\rwithout saving changes to the current level?");
 inline constexpr CoreText QuitQuestion =
     KELVORY_TEXT("Editor", "Are you sure you want to quit without saving changes?");
-inline constexpr CoreText CloseQuestion =
-    KELVORY_TEXT("Editor", "Do you want to save the changes to this level before closing the editor?");
 inline constexpr CoreText RecordingQuestion =
     KELVORY_TEXT("Editor", "Save the solution found by the last check as this level's recording?");
 inline constexpr CoreText TechnicianMessage =
@@ -78,8 +76,8 @@ public:
     void Unload();
 
     // The window is asked to close. True at once after Quit's question or
-    // without unsaved changes; otherwise the author chooses: save (as Save
-    // does; the window stays when nothing was saved), discard, or cancel.
+    // without unsaved changes; otherwise Quit's question is asked, and Yes
+    // closes without saving, as it does for Quit.
     bool MayClose();
 
     // Undo and redo of the edits; a beep when there is nothing to take.

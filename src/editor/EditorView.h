@@ -26,6 +26,8 @@ public:
     virtual std::string ChooseLevel() = 0;
     virtual void ShowHelp() = 0;
     virtual void CloseWindow() = 0;
+    // The level was written to its file: a window may say so briefly.
+    virtual void LevelSaved() {}
 };
 
 } // namespace kelvory

@@ -8,6 +8,8 @@
 #include "game/StandaloneGame.h"
 #include "solver/SearchGame.h"
 #include "shell/Wording.h"
+#include "board/BoardWindow.h"
+#include "solver/LevelStart.h"
 
 namespace kelvory {
 
@@ -64,11 +66,10 @@ GameState TestPlayState(const GameState& editor)
 
 Position LevelStartPosition(const GameState& editor, const LevelFileContent& level)
 {
-    // Boxes cannot come up at a level start; should one, it is answered
-    // as a search answers it, never shown.
-    StandaloneGame<SearchPlatform, SilentGameView> start(TestPlayState(editor));
-    start.game.PlayLevel(level);
-    return CapturePosition(start.gs, start.game.Window());
+    GameState start;
+    BoardWindow board(BoardKind::Game);
+    PlayLevelStart(TestPlayState(editor), level, start, board);
+    return CapturePosition(start, board);
 }
 
 std::string SolvableReport(const SolveOutcome& outcome, const SolveLimits& limits)
@@ -84,6 +85,10 @@ std::string SolvableReport(const SolveOutcome& outcome, const SolveLimits& limit
                            KELVORY_TEXT("Check", "%1 moves")),
                     explored});
     case SolveResult::Unsolvable:
+        // Lost before any move: nothing was searched, and saying so helps more.
+        if (outcome.states == 0)
+            return Say(KELVORY_TEXT("Check", "No solution: the level is lost from its start, with copies of Windows but "
+                                             "no boxed computer or no rival O/S diskette to destroy them."));
         return Say(KELVORY_TEXT("Check", "No solution: every reachable position was explored (%1)."), {explored});
     case SolveResult::GaveUp:
         if (outcome.limit == SolveLimit::Memory)

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QInputDialog>
@@ -53,6 +54,23 @@ QWidget* DialogParent()
     return nullptr;
 }
 
+// Between a box and the area it stays clear of.
+constexpr int Gap = 8;
+
+// A box too wide for either side of area is made narrower, when its text
+// can wrap and its caption still fits, so that it need not cover the area.
+void NarrowToFitBeside(QWidget& box, const QRect& area, const QRect& screen)
+{
+    QLayout* layout = box.layout();
+    // The frame is known only once the box is on screen, and lags a resize.
+    const int frame = std::max(0, box.frameGeometry().width() - box.geometry().width());
+    const int room = std::max(screen.right() - area.right(), area.left() - screen.left()) - Gap - frame;
+    if (layout == nullptr || !layout->hasHeightForWidth() || box.width() <= room ||
+        layout->totalMinimumSize().width() > room || CaptionWidth(box.windowTitle()) > room)
+        return;
+    box.setFixedSize(room, layout->totalHeightForWidth(room));
+}
+
 // Puts a box beside its window's anchored area just before it is shown,
 // once its own size is settled.
 void PlaceBox(QWidget& box, QWidget* parent)
@@ -64,8 +82,11 @@ void PlaceBox(QWidget& box, QWidget* parent)
     QScreen* screen = parent->window()->screen();
     if (area.isEmpty() || screen == nullptr)
         return;
+    NarrowToFitBeside(box, area, screen->availableGeometry());
     box.move(PlaceBeside(area, box.frameGeometry().size().expandedTo(box.size()), screen->availableGeometry()));
 }
+
+} // namespace
 
 // Placed when shown, again once the box has settled its final size, and
 // whenever its window moves while it is open: a box asked for as the game
@@ -83,6 +104,8 @@ void PlaceBoxNowAndSettled(QWidget& box)
     QObject::connect(window, &QWindow::yChanged, &box, [&box] { PlaceBox(box, box.parentWidget()); });
 }
 
+namespace {
+
 // A message or input box that places itself beside the board when shown.
 template <class Box>
 class Placed : public Box {
@@ -95,6 +118,15 @@ protected:
         Box::showEvent(event);
         PlaceBoxNowAndSettled(*this);
     }
+    // A message box sizes itself afresh whenever its layout asks: it is
+    // narrowed and placed again after that.
+    bool event(QEvent* event) override
+    {
+        const bool handled = Box::event(event);
+        if (event->type() == QEvent::LayoutRequest && this->isVisible())
+            PlaceBox(*this, this->parentWidget());
+        return handled;
+    }
 };
 
 // Longer prompts wrap at this width rather than stretch the box across the screen.
@@ -104,7 +136,6 @@ constexpr int PromptWidth = 420;
 
 QPoint PlaceBeside(const QRect& area, const QSize& box, const QRect& screen)
 {
-    constexpr int Gap = 8;
     const int y = std::clamp(area.center().y() - box.height() / 2, screen.top(),
                              std::max(screen.top(), screen.bottom() + 1 - box.height()));
     const int roomRight = screen.right() - area.right() - Gap;
@@ -116,6 +147,25 @@ QPoint PlaceBeside(const QRect& area, const QSize& box, const QRect& screen)
     if (roomRight >= roomLeft)
         return {std::max(screen.left(), screen.right() + 1 - box.width()), y};
     return {screen.left(), y};
+}
+
+void ShowAgainAt(QWidget& window, const QPoint& at)
+{
+    window.move(at);
+    window.show();
+    // Not every window manager takes the place as given: one that places
+    // the window afresh as it maps it is overruled for a moment.
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr)
+        return;
+    auto* moment = new QObject(&window);
+    const auto back = [&window, at] {
+        if (window.pos() != at)
+            window.move(at);
+    };
+    QObject::connect(handle, &QWindow::xChanged, moment, back);
+    QObject::connect(handle, &QWindow::yChanged, moment, back);
+    QTimer::singleShot(1000, moment, [moment] { moment->deleteLater(); });
 }
 
 int CaptionWidth(const QString& caption)

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 #include <string>
 
 #include "shell/Platform.h"
@@ -29,6 +30,15 @@ public:
 // screen and centred on area's height. When neither side has room, the side
 // with more, pushed onto the area only as far as the screen requires.
 QPoint PlaceBeside(const QRect& area, const QSize& box, const QRect& screen);
+
+// Places box (a child of a BoxAnchor window) beside the anchored area: at
+// once, again once its size has settled, and whenever that window moves.
+// Called from the box's showEvent.
+void PlaceBoxNowAndSettled(QWidget& box);
+
+// Shows a hidden window again where it was (at: its place before it was
+// hidden): a window manager would place it afresh.
+void ShowAgainAt(QWidget& window, const QPoint& at);
 
 // The width a box needs for its whole caption in a title bar with its icon
 // and buttons.

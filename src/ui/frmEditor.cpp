@@ -14,6 +14,7 @@
 #include "ui/BoardView.h"
 #include "ui/GlyphPainter.h"
 #include "ui/PackExchange.h"
+#include "ui/NoticeLabel.h"
 #include "ui/frmLevelLoad.h"
 #include "editor/TestPlay.h"
 #include "ui/frmCheckSolvable.h"
@@ -22,6 +23,7 @@
 #include "ui/frmQandA.h"
 #include "ui/frmHelp.h"
 #include "ui/QtKeys.h"
+#include "ui/QtPlatform.h"
 #include "ui/QtText.h"
 #include "shell/Wording.h"
 
@@ -131,6 +133,10 @@ frmEditor::frmEditor(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
         Button("cmdTestPlay", tr("&Test"), tr("Test-play the level as it is drawn (T)"), QRect(653, 464, 58, 27));
     cmdCheck =
         Button("cmdCheck", tr("Chec&k"), tr("Check whether the level can be solved (K)"), QRect(715, 464, 58, 27));
+    lblNotice = new NoticeLabel(this);
+    lblNotice->setObjectName("lblNotice");
+    lblNotice->setAlignment(Qt::AlignCenter);
+    Place(lblNotice, QRect(530, 482, 108, 21), 8.25);
 
     connect(cmdShiftU, &QPushButton::clicked, this, [this] { editor_->Shift(ShiftDirection::Up); });
     connect(cmdShiftL, &QPushButton::clicked, this, [this] { editor_->Shift(ShiftDirection::Left); });
@@ -242,6 +248,8 @@ void frmEditor::LayOut()
         }
     }
     OverLay->raise();
+    lblNotice->raise();
+    ShowStatusText();
 }
 
 void frmEditor::resizeEvent(QResizeEvent* event)
@@ -288,8 +296,22 @@ void frmEditor::SetCaption(const std::string& caption)
 
 void frmEditor::SetStatusText(const std::string& text)
 {
-    if (StatusBar)
-        StatusBar->setText(FromCp1252(text));
+    statusText_ = FromCp1252(text);
+    ShowStatusText();
+}
+
+void frmEditor::ShowStatusText()
+{
+    if (StatusBar == nullptr)
+        return;
+    const int room = StatusBar->contentsRect().width() - 2 * StatusBar->margin() - 4;
+    StatusBar->setText(StatusBar->fontMetrics().elidedText(statusText_, Qt::ElideRight, room));
+    StatusBar->setToolTip(statusText_);
+}
+
+void frmEditor::LevelSaved()
+{
+    static_cast<NoticeLabel*>(lblNotice)->ShowNotice(tr("Level saved"), false);
 }
 
 void frmEditor::EditGateText()
@@ -333,11 +355,12 @@ void frmEditor::TestPlay(const std::string& solution)
     testPlay_ = new frmGame(*state);
     connect(testPlay_, &QObject::destroyed, [state] { delete state; });
     testPlay_->PlayFromMemory(level, solution);
-    connect(testPlay_, &frmGame::Closed, this, [this] {
+    // Back where it was: a window manager places a window shown again afresh.
+    connect(testPlay_, &frmGame::Closed, this, [this, at = pos()] {
         if (testPlay_)
             testPlay_->deleteLater();
         testPlay_ = nullptr;
-        show();
+        ShowAgainAt(*this, at);
         raise();
         activateWindow();
     });
@@ -365,8 +388,7 @@ void frmEditor::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    // Closed by any means but Quit, unsaved work is not thrown away
-    // without a word.
+    // Closed by any means but Quit, Quit's question is asked all the same.
     if (!editor_->MayClose()) {
         event->ignore();
         return;

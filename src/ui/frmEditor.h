@@ -76,6 +76,8 @@ public:
     QPushButton* cmdQuit = nullptr;
     QPushButton* cmdTestPlay = nullptr;
     QPushButton* cmdCheck = nullptr;
+    // The short notice of a save, at the end of the status bar.
+    QLabel* lblNotice = nullptr;
 
     // Test-play (T): the board being edited in a game window of its own,
     // with solution for K to play when given. The editor hides meanwhile and
@@ -100,6 +102,7 @@ public:
     std::string ChooseLevel() override;
     void ShowHelp() override;
     void CloseWindow() override;
+    void LevelSaved() override;
 
 signals:
     void Closed();
@@ -120,6 +123,8 @@ private:
     QPushButton* GlyphButton(const char* name, unsigned char glyph, const QString& tip, const QRect& design);
     void Place(QWidget* widget, const QRect& design, double pointSize = 0);
     void LayOut();
+    // The status text as far as the bar holds it; the whole as its tooltip.
+    void ShowStatusText();
 
     GameState& gs_;
     std::unique_ptr<Editor> editor_;
@@ -129,6 +134,7 @@ private:
     double scale_ = 1.0;
     bool closed_ = false;
     frmGame* testPlay_ = nullptr;
+    QString statusText_;
 };
 
 } // namespace kelvory

@@ -10,13 +10,13 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QFontDatabase>
-#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,6 +27,7 @@
 #include "ui/GlyphPainter.h"
 #include "ui/PackExchange.h"
 #include "shell/SafeFile.h"
+#include "ui/NoticeLabel.h"
 #include "ui/frmLevelLoad.h"
 #include "ui/QtPlatform.h"
 #include "ui/frmHelp.h"
@@ -83,22 +84,31 @@ int Cells(double cells, int cell)
 // A decorative picture that is drawn afresh for its size, so it stays sharp.
 class SidePicture : public QWidget {
 public:
-    explicit SidePicture(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    SidePicture(QWidget* parent, const char* name) : QWidget(parent), name_(name)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         const QSize pixels = size() * devicePixelRatioF();
         if (image_.size() != pixels) {
-            image_ = GlyphPainter::Picture("panel-picture", pixels);
+            image_ = GlyphPainter::Picture(name_, pixels);
             image_.setDevicePixelRatio(devicePixelRatioF());
         }
         QPainter(this).drawImage(QPointF(0, 0), image_);
     }
 
 private:
+    QString name_;
     QImage image_;
 };
+
+// The side pictures tell the way to a win, top to bottom: a boxed computer
+// and a rival diskette, the computer frozen with a copy of Windows, the
+// rival system installed.
+const char* const SidePictureNames[] = {"panel-picture", "panel-frozen", "panel-installed"};
 
 // The legend's two columns: "K =" beside each word, one line each in a
 // fixed-pitch font (a word wraps onto its own line at the column's width).
@@ -210,7 +220,7 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     gamepad_ = new Gamepad(this);
     connect(gamepad_, &Gamepad::Command, this, &frmGame::PlayPadCommand);
     for (std::size_t i = 0; i < Images.size(); ++i) {
-        Images[i] = new SidePicture(this);
+        Images[i] = new SidePicture(this, SidePictureNames[i]);
         Images[i]->setObjectName(QString("Image%1").arg(i + 3));
     }
     panel_ = panel;
@@ -222,7 +232,8 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
     const PlayerOptions options = ReadPlayerOptions(gs);
     if (gs.platform)
         gs.platform->UsePlayerOptions(options);
-    setMinimumSize(GameWindowSizeFor(MinCellSize, PanelMinimum()));
+    // At its smallest the window holds the board; the panel scrolls.
+    setMinimumSize(GameWindowSizeFor(MinCellSize, QSize(PanelMinimum().width(), 0)));
     const std::string geometry = ReadSetting(gs, WindowGeometryKey);
     if (geometry.empty() || !restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry))))
         ZoomTo(options.cellSize);
@@ -251,10 +262,11 @@ frmGame::~frmGame()
 QWidget* frmGame::BuildSidePanel()
 {
     auto* panel = new QWidget(this);
-    panel->setFixedWidth(200);
     auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(14, 14, 14, 14);
-    column->setSpacing(10);
+    // Snug, so that the whole panel fits beside the board on a 1366 x 768
+    // screen (smaller ones scroll it).
+    column->setContentsMargins(14, 10, 14, 10);
+    column->setSpacing(6);
 
     auto* counters = new QGridLayout;
     counters->setHorizontalSpacing(10);
@@ -329,16 +341,11 @@ QWidget* frmGame::BuildSidePanel()
     phoneRow->addStretch();
     column->addLayout(phoneRow);
 
-    lblNotice = new QLabel(panel);
+    lblNotice = new NoticeLabel(panel);
     lblNotice->setObjectName("lblNotice");
     lblNotice->setSizePolicy(keepPlace);
     lblNotice->setMinimumHeight(lblNotice->fontMetrics().lineSpacing() + 8);
-    lblNotice->setGraphicsEffect(new QGraphicsOpacityEffect(lblNotice));
-    lblNotice->hide();
     column->addWidget(lblNotice);
-    noticeTimer_ = new QTimer(this);
-    noticeTimer_->setInterval(50);
-    connect(noticeTimer_, &QTimer::timeout, this, &frmGame::FadeNotice);
 
     // The legend: each word wraps under its key in a fixed-pitch font.
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -400,7 +407,22 @@ QWidget* frmGame::BuildSidePanel()
     txtInput->setStyleSheet("background: transparent; border: none; color: transparent;");
     txtInput->installEventFilter(this);
     column->addWidget(txtInput);
-    return panel;
+
+    // On a short screen the panel scrolls rather than make the window taller
+    // than the screen; what shows up in it is scrolled into view.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName("SidePanel");
+    scroller->setFixedWidth(SidePanelWidth);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(panel);
+    scroller->viewport()->setAutoFillBackground(false);
+    panel->setAutoFillBackground(false);
+    for (QLabel* shown : {lblShowMe, lblDeadEnd, lblNotice})
+        shown->installEventFilter(this);
+    return scroller;
 }
 
 void frmGame::showEvent(QShowEvent* event)
@@ -452,7 +474,31 @@ void frmGame::resizeEvent(QResizeEvent* event)
 
 QSize frmGame::PanelMinimum() const
 {
-    return {panel_->width(), panel_->minimumSizeHint().height()};
+    // The height that shows the whole panel without scrolling.
+    const QWidget* content = static_cast<QScrollArea*>(panel_)->widget();
+    int height = content->minimumSizeHint().height();
+    // Wrapped lines may need more at the panel's width.
+    if (content->hasHeightForWidth())
+        height = std::max(height, content->heightForWidth(panel_->width()));
+    return {panel_->width(), height};
+}
+
+QSize ScreenRoom(const QScreen* screen)
+{
+    // Room for the window's frame is left.
+    return screen ? screen->availableGeometry().size() - QSize(16, 48) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+int LargestCellOn(const QScreen* screen)
+{
+    // The panel may scroll: only its width counts.
+    const QSize room = ScreenRoom(screen);
+    const QSize scrolledPanel(SidePanelWidth, 0);
+    int cell = MaxCellSize;
+    while (cell > MinCellSize && (GameWindowSizeFor(cell, scrolledPanel).width() > room.width() ||
+                                  GameWindowSizeFor(cell, scrolledPanel).height() > room.height()))
+        --cell;
+    return cell;
 }
 
 void frmGame::ApplyLayout()
@@ -470,20 +516,15 @@ void frmGame::ZoomTo(int cell)
 {
     if (isFullScreen() || isMaximized())
         showNormal();
-    resize(GameWindowSizeFor(std::clamp(cell, MinCellSize, LargestCell()), PanelMinimum()));
+    // The whole panel when the screen has room for it; else it scrolls.
+    resize(GameWindowSizeFor(std::clamp(cell, MinCellSize, LargestCell()), PanelMinimum())
+               .boundedTo(ScreenRoom(screen()))
+               .expandedTo(minimumSize()));
 }
 
 int frmGame::LargestCell() const
 {
-    // No larger than the screen holds, with room for the window's frame.
-    int cell = MaxCellSize;
-    if (QScreen* screen = this->screen()) {
-        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
-        while (cell > MinCellSize && (GameWindowSizeFor(cell, PanelMinimum()).width() > room.width() ||
-                                      GameWindowSizeFor(cell, PanelMinimum()).height() > room.height()))
-            --cell;
-    }
-    return cell;
+    return LargestCellOn(screen());
 }
 
 void frmGame::Zoom(int cell)
@@ -594,6 +635,8 @@ void frmGame::ImportDroppedPack(const QString& path)
 
 bool frmGame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && (watched == lblShowMe || watched == lblDeadEnd || watched == lblNotice))
+        static_cast<QScrollArea*>(panel_)->ensureWidgetVisible(static_cast<QWidget*>(watched), 0, 0);
     if (watched == lblPhone && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // The hotline's boxes and Show me's move must not meet.
@@ -929,32 +972,8 @@ void frmGame::ShowOptions()
 
 void frmGame::ShowNotice(Notice notice)
 {
-    // A notice of what went wrong stays red; the others are quiet green.
     const bool failed = notice != Notice::Saved && notice != Notice::Restored;
-    lblNotice->setStyleSheet(failed ? "color: white; background: rgb(170,30,30); padding: 3px 6px; font-weight: bold;"
-                                    : "color: white; background: rgb(20,120,50); padding: 3px 6px; font-weight: bold;");
-    lblNotice->setText(tr(NoticeText(notice)));
-    static_cast<QGraphicsOpacityEffect*>(lblNotice->graphicsEffect())->setOpacity(1.0);
-    lblNotice->show();
-    noticeStep_ = 0;
-    noticeTimer_->start();
-}
-
-void frmGame::FadeNotice()
-{
-    // Three seconds in full, then a second's fade.
-    constexpr int Steady = 60;
-    constexpr int Fading = 20;
-    ++noticeStep_;
-    auto* effect = static_cast<QGraphicsOpacityEffect*>(lblNotice->graphicsEffect());
-    if (noticeStep_ <= Steady)
-        return;
-    if (noticeStep_ >= Steady + Fading) {
-        noticeTimer_->stop();
-        lblNotice->hide();
-        return;
-    }
-    effect->setOpacity(1.0 - double(noticeStep_ - Steady) / Fading);
+    static_cast<NoticeLabel*>(lblNotice)->ShowNotice(tr(NoticeText(notice)), failed);
 }
 
 void frmGame::ShowBestResult(const LevelRecords& records)

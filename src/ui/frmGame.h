@@ -18,6 +18,7 @@
 #include "ui/QtPlatform.h"
 #include "solver/Advisor.h"
 
+class QScreen;
 class QTimer;
 
 namespace kelvory {
@@ -38,6 +39,12 @@ struct GameWindowLayout {
 GameWindowLayout LayOutGameWindow(const QSize& area, const QSize& panelMinimum);
 // The client area whose layout has cells of the given side.
 QSize GameWindowSizeFor(int cell, const QSize& panelMinimum);
+// The side panel's width; it scrolls when the window is shorter than it.
+constexpr int SidePanelWidth = 200;
+// The largest client area a screen holds, room left for the window's frame.
+QSize ScreenRoom(const QScreen* screen);
+// The largest cells whose game window a screen holds.
+int LargestCellOn(const QScreen* screen);
 
 class frmGame : public QWidget, public GameView, public BoxAnchor {
     Q_OBJECT
@@ -165,7 +172,6 @@ private:
     void HandleWindowKey(const KeyChord& chord);
     void ApplyLayout();
     void RememberGeometry();
-    void FadeNotice();
 
     GameState& gs_;
     std::unique_ptr<Game> game_;
@@ -185,8 +191,6 @@ private:
     std::string memorySolution_;
     QWidget* panel_ = nullptr;
     GameWindowLayout layout_;
-    QTimer* noticeTimer_ = nullptr;
-    int noticeStep_ = 0;
 };
 
 } // namespace kelvory

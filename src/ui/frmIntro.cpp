@@ -16,6 +16,7 @@
 #include "shell/Helpers.h"
 #include "shell/Startup.h"
 #include "ui/frmOptions.h"
+#include "ui/QtPlatform.h"
 
 namespace kelvory {
 
@@ -239,6 +240,7 @@ void frmIntro::OpenBoard(std::int16_t runMode, BoardKind /*kind*/)
 {
     if (board_)
         return;
+    shownAt_ = pos();
     hide();
     PrepareRunMode(gs_, runMode);
     if (runMode == RunModeGame) {
@@ -258,8 +260,9 @@ void frmIntro::BoardClosed()
     if (board_)
         board_->deleteLater();
     board_ = nullptr;
+    // Back where it was: a window manager places a window shown again afresh.
     if (!quitting_)
-        show();
+        ShowAgainAt(*this, shownAt_);
 }
 
 void frmIntro::Quit()

@@ -61,6 +61,8 @@ private:
     GameState& gs_;
     QPointer<QWidget> board_;
     bool quitting_ = false;
+    // Where the window was when a board window took its place.
+    QPoint shownAt_;
 };
 
 } // namespace kelvory

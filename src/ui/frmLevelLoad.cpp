@@ -18,6 +18,7 @@
 #include "shell/Helpers.h"
 #include "shell/Settings.h"
 #include "ui/PackExchange.h"
+#include "solver/LevelStart.h"
 #include "ui/QtText.h"
 #include "board/LevelTexts.h"
 
@@ -25,11 +26,18 @@ namespace kelvory {
 
 namespace {
 
+// Cells of 16 pixels: a computer, a copy of Windows and their frozen look
+// can be told apart.
+constexpr int PreviewCell = 16;
 constexpr int PreviewLeft = 684;
-constexpr int PreviewWidth = 200;
+constexpr int PreviewTop = 24;
+constexpr int PreviewWidth = PreviewCell * BoardColumns;
+constexpr int PreviewHeight = PreviewCell * BoardRows;
 // Import and export, side by side below the preview.
 constexpr int PackButtonWidth = 125;
-constexpr int PackButtonsWidth = 2 * PackButtonWidth + 8;
+constexpr int PackButtonsTop = PreviewTop + PreviewHeight + 8;
+constexpr int PackButtonsHeight = 33;
+static_assert(2 * PackButtonWidth + 8 <= PreviewWidth, "the pack buttons fit under the preview");
 
 } // namespace
 
@@ -38,8 +46,9 @@ frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs
     setObjectName("frmLevelLoad");
     setModal(true);
     // The described controls keep their places; the preview widens the
-    // dialog to their right.
-    setFixedSize(PreviewLeft + std::max(PreviewWidth, PackButtonsWidth) + 16, 241);
+    // dialog to their right and makes it a little taller, with the pack
+    // buttons below it.
+    setFixedSize(PreviewLeft + PreviewWidth + 16, std::max(241, PackButtonsTop + PackButtonsHeight + 16));
 
     lbxFiles = new QListWidget(this);
     lbxFiles->setObjectName("lbxFiles");
@@ -71,18 +80,21 @@ frmLevelLoad::frmLevelLoad(GameState& gs, QWidget* parent) : QDialog(parent), gs
 
     Preview = new BoardView(previewBoard_, this);
     Preview->setObjectName("Preview");
-    Preview->setGeometry(PreviewLeft + (PackButtonsWidth - PreviewWidth) / 2, 24, PreviewWidth,
-                         PreviewWidth * BoardRows / BoardColumns);
+    Preview->setGeometry(PreviewLeft, PreviewTop, PreviewWidth, PreviewHeight);
     Preview->SetBackColour(gs_.OpenSpaceColour);
-    Preview->setToolTip(tr("The selected level as it is saved"));
+    // The player sees the level as play starts it; the author what the
+    // editor will load.
+    Preview->setToolTip(gs_.RunMode == RunModeGame ? tr("The selected level as play starts it")
+                                                   : tr("The selected level as it is saved"));
     cmdImport = new QPushButton(tr("&Import pack..."), this);
     cmdImport->setObjectName("cmdImport");
-    cmdImport->setGeometry(PreviewLeft, 184, PackButtonWidth, 33);
+    cmdImport->setGeometry(PreviewLeft, PackButtonsTop, PackButtonWidth, PackButtonsHeight);
     cmdImport->setAutoDefault(false);
     cmdImport->setToolTip(tr("Add the level folder of a level pack (.kelvory) to your levels"));
     cmdExport = new QPushButton(tr("E&xport folder..."), this);
     cmdExport->setObjectName("cmdExport");
-    cmdExport->setGeometry(PreviewLeft + PackButtonsWidth - PackButtonWidth, 184, PackButtonWidth, 33);
+    cmdExport->setGeometry(PreviewLeft + PreviewWidth - PackButtonWidth, PackButtonsTop, PackButtonWidth,
+                           PackButtonsHeight);
     cmdExport->setAutoDefault(false);
     cmdExport->setToolTip(tr("Write the shown level folder as one level pack file to give to others"));
 
@@ -190,7 +202,17 @@ void frmLevelLoad::ShowPreview()
     if (key == previewed_)
         return;
     previewed_ = key;
-    LoadLevelPreview(gs_, name, previewState_, previewBoard_);
+    LevelFileContent content;
+    const bool read = LoadLevelPreview(gs_, name, previewState_, previewBoard_, &content);
+    // The game starts a level with the touching rules applied and loose
+    // objects fallen: a computer beside a copy of Windows is shown frozen.
+    if (read && gs_.RunMode == RunModeGame) {
+        GameState looks;
+        looks.OpenSpaceColour = gs_.OpenSpaceColour;
+        looks.FrozenColour = gs_.FrozenColour;
+        PlayLevelStart(looks, content, previewState_, previewBoard_);
+    }
+    Preview->SetPlayerFacing(previewState_.Facing != "w");
     Preview->SetPlayerCell(previewState_.PlayerRow, previewState_.PlayerCol);
     Preview->SetPlayerVisible(previewState_.PlayerRow > 0);
 }

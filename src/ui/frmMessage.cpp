@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/GlyphPainter.h"
+#include "ui/QtPlatform.h"
 
 namespace kelvory {
 
@@ -81,6 +82,12 @@ frmMessage::frmMessage(QWidget* parent) : QDialog(parent)
     layout->addWidget(cmdExit, 0, Qt::AlignHCenter);
     // Wider when a language's title needs it, never cut.
     setFixedWidth(std::max(420, minimumSizeHint().width()));
+}
+
+void frmMessage::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    PlaceBoxNowAndSettled(*this);
 }
 
 } // namespace kelvory

@@ -20,6 +20,10 @@ public:
     QLabel* Label10 = nullptr;
     QLabel* Image1 = nullptr;
     QPushButton* cmdExit = nullptr;
+
+protected:
+    // Beside the board, as the game's other boxes.
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace kelvory

@@ -6,20 +6,25 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "shell/Platform.h"
 #include "ui/KeysPage.h"
 #include "ui/Language.h"
+#include "ui/frmGame.h"
 
 #include <algorithm>
 
 namespace kelvory {
 
-frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent, const KeyBindings& keys) : QDialog(parent)
+frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent, const KeyBindings& keys, int largestCell)
+    : QDialog(parent)
 {
     setObjectName("frmOptions");
     setWindowTitle(tr("Kelvory Options"));
@@ -39,6 +44,15 @@ frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent, const KeyB
     spnCellSize->setValue(options.cellSize);
     spnCellSize->setToolTip(tr("Ctrl+plus, Ctrl+minus and Ctrl+0 change it in the game window too"));
 
+    // A size the screen cannot hold is not given quietly.
+    lblScreenLimit = new QLabel(this);
+    lblScreenLimit->setObjectName("lblScreenLimit");
+    lblScreenLimit->setStyleSheet("color: rgb(96,96,96); font-style: italic;");
+    lblScreenLimit->setText(tr("This screen holds up to %1 pixels per cell.").arg(largestCell));
+    const auto showLimit = [this, largestCell](int cell) { lblScreenLimit->setVisible(cell > largestCell); };
+    connect(spnCellSize, &QSpinBox::valueChanged, this, showLimit);
+    showLimit(spnCellSize->value());
+
     cbxLanguage = new QComboBox(this);
     cbxLanguage->setObjectName("cbxLanguage");
     cbxLanguage->addItem(tr("System language"), QString());
@@ -56,6 +70,7 @@ frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent, const KeyB
     form->addRow(tr("Sound:"), chkSound);
     form->addRow(tr("Falling speed:"), cbxFalling);
     form->addRow(tr("Board size:"), spnCellSize);
+    form->addRow(QString(), lblScreenLimit);
     form->addRow(tr("Language:"), cbxLanguage);
     form->addRow(QString(), restartNote);
     Keys = new KeysPage(keys, this);
@@ -66,7 +81,11 @@ frmOptions::frmOptions(const PlayerOptions& options, QWidget* parent, const KeyB
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* column = new QVBoxLayout(this);
+    // The platform's dialog margins all round, and room above the buttons.
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this);
+    column->setContentsMargins(margin * 2, margin * 2, margin * 2, margin * 2);
     column->addWidget(tabPages);
+    column->addSpacing(margin);
     column->addWidget(buttons);
 }
 
@@ -82,7 +101,8 @@ PlayerOptions frmOptions::Options() const
 
 bool frmOptions::Edit(GameState& gs, QWidget* parent)
 {
-    frmOptions dialog(ReadPlayerOptions(gs), parent, KeyBindings::Read(gs));
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    frmOptions dialog(ReadPlayerOptions(gs), parent, KeyBindings::Read(gs), LargestCellOn(screen));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     dialog.Keys->Bindings().Write(gs);

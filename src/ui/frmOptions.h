@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QSpinBox;
 class QTabWidget;
 
@@ -21,12 +22,16 @@ class frmOptions : public QDialog {
     Q_OBJECT
 
 public:
-    frmOptions(const PlayerOptions& options, QWidget* parent = nullptr, const KeyBindings& keys = KeyBindings());
+    // largestCell: the largest board size the screen holds; a larger choice
+    // is said to be drawn at that size.
+    frmOptions(const PlayerOptions& options, QWidget* parent = nullptr, const KeyBindings& keys = KeyBindings(),
+               int largestCell = MaxCellSize);
 
     PlayerOptions Options() const;
 
-    // Shows the dialog on the stored options; on OK stores them and hands
-    // them to the platform at once. True when the player chose OK.
+    // Shows the dialog on the stored options, with the limit of parent's
+    // screen; on OK stores them and hands them to the platform at once. True
+    // when the player chose OK.
     static bool Edit(GameState& gs, QWidget* parent);
 
     QCheckBox* chkSound = nullptr;
@@ -35,6 +40,7 @@ public:
     QSpinBox* spnCellSize = nullptr;
     QTabWidget* tabPages = nullptr;
     class KeysPage* Keys = nullptr;
+    QLabel* lblScreenLimit = nullptr;
 };
 
 } // namespace kelvory

@@ -767,21 +767,19 @@ TEST_F(EditorTest, HistoryHasNoLimitLosesRedoOnANewEditAndStartsAfreshOnLoadAndS
 }
 
 // Closing the window by any means but Quit asks to save, discard or cancel.
-TEST_F(EditorTest, ClosingWithUnsavedChangesAsksToSaveDiscardOrCancel)
+// The close box asks Quit's question, and the same answer means the same:
+// Yes throws the changes away, No keeps the editor open with them.
+TEST_F(EditorTest, ClosingWithUnsavedChangesAsksQuitsQuestion)
 {
     const struct {
         const char* name;
         bool modified;
         std::optional<MessageAnswer> answer; // none: no question expected
-        bool saveInDialog;
         bool closes;
-        bool written;
     } cases[] = {
-        {"nothing to save", false, std::nullopt, false, true, false},
-        {"discard", true, MessageAnswer::No, false, true, false},
-        {"cancel", true, MessageAnswer::Cancel, false, false, false},
-        {"save", true, MessageAnswer::Yes, true, true, true},
-        {"save, then cancel in the dialog", true, MessageAnswer::Yes, false, false, false},
+        {"nothing to lose", false, std::nullopt, true},
+        {"yes, quit without saving", true, MessageAnswer::Yes, true},
+        {"no, stay", true, MessageAnswer::No, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -792,21 +790,18 @@ TEST_F(EditorTest, ClosingWithUnsavedChangesAsksToSaveDiscardOrCancel)
         platform.events.clear();
         if (c.answer)
             platform.messageAnswers = {*c.answer};
-        if (c.saveInDialog)
-            view.infoAnswers = {[](LevelInfoForm& form) { form.number = 1; }};
-        else
-            view.infoAnswers = {std::nullopt};
         EXPECT_EQ(editor->MayClose(), c.closes);
         if (c.answer) {
-            ASSERT_GE(Messages(), 1);
-            EXPECT_EQ(platform.events[0].text, CloseQuestion.english);
-            EXPECT_EQ(platform.events[0].buttons, MessageButtons::YesNoCancel);
+            ASSERT_EQ(Messages(), 1);
+            EXPECT_EQ(platform.events[0].text, QuitQuestion.english);
+            EXPECT_EQ(platform.events[0].buttons, MessageButtons::YesNo);
+            EXPECT_EQ(platform.events[0].icon, MessageIcon::Exclamation);
             EXPECT_EQ(platform.events[0].caption, "Kelvory Editor");
         } else {
             EXPECT_EQ(Messages(), 0);
         }
-        EXPECT_EQ(fs::exists(LevelPath(1)), c.written);
-        EXPECT_EQ(gs.LevelModified, c.modified && !c.written) << "discarding leaves the mark to the next level";
+        EXPECT_FALSE(fs::exists(LevelPath(1))) << "neither answer saves";
+        EXPECT_EQ(gs.LevelModified, c.modified);
     }
 
     // After Quit's own question the window closes without a second one.
@@ -1038,6 +1033,16 @@ TEST_F(TestPlayTest, CheckReportsNoSolutionAndLimitsReached)
     EXPECT_EQ(SolvableReport(none, generous),
               "No solution: every reachable position was explored (" + std::to_string(none.states) +
                   " positions explored).");
+
+    // Without the diskette the level is lost before any move, and the
+    // report says so plainly.
+    Paint(1, 13, 16);
+    ASSERT_TRUE(editor->EditedLevelForPlay(level));
+    const SolveOutcome lost = Solve(LevelStartPosition(gs, level), generous);
+    ASSERT_EQ(lost.result, SolveResult::Unsolvable);
+    EXPECT_EQ(SolvableReport(lost, generous),
+              "No solution: the level is lost from its start, with copies of Windows but no boxed computer or no "
+              "rival O/S diskette to destroy them.");
 
     SolveLimits tight = generous;
     tight.maxStates = 3;

@@ -420,27 +420,84 @@ TEST_F(EditorWindowTest, TheSpinnersUpperArrowRaisesTheLevelNumber)
     EXPECT_EQ(gs.LevelNumber, 5);
 }
 
-// The close box (or anything else that closes the window) asks before
-// unsaved work goes; Cancel keeps the window open.
-TEST_F(EditorWindowTest, ClosingWithUnsavedChangesAsks)
+// The close box asks the Quit button's question, and an answer means the
+// same either way: Yes leaves without saving, No stays with the changes.
+TEST_F(EditorWindowTest, TheCloseBoxAsksQuitsQuestionAndEachAnswerMeansTheSame)
 {
-    QSignalSpy closed(window.data(), &frmEditor::Closed);
-    Choose(4);
-    Click(5, 5);
-    platform.events.clear();
-    platform.messageAnswers = {MessageAnswer::Cancel};
-    EXPECT_FALSE(window->close());
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(closed.count(), 0);
-    ASSERT_EQ(platform.events.size(), 1u);
-    EXPECT_EQ(platform.events[0].text, CloseQuestion.english);
-    EXPECT_EQ(platform.events[0].buttons, MessageButtons::YesNoCancel);
-    EXPECT_EQ(Code(5, 5), 'd');
+    const struct {
+        const char* name;
+        bool closeBox;
+        MessageAnswer answer;
+    } cases[] = {
+        {"Quit, No", false, MessageAnswer::No},
+        {"close box, No", true, MessageAnswer::No},
+        {"Quit, Yes", false, MessageAnswer::Yes},
+        {"close box, Yes", true, MessageAnswer::Yes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!window) {
+            window = new frmEditor(gs);
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
+        QSignalSpy closed(window.data(), &frmEditor::Closed);
+        Choose(4);
+        Click(5, 5);
+        platform.events.clear();
+        platform.messageAnswers = {c.answer};
+        if (c.closeBox)
+            window->close();
+        else
+            QTest::mouseClick(window->cmdQuit, Qt::LeftButton);
+        ASSERT_EQ(platform.events.size(), 1u);
+        EXPECT_EQ(platform.events[0].text, "Are you sure you want to quit without saving changes?");
+        EXPECT_EQ(platform.events[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(platform.events[0].caption, "Kelvory Editor");
+        const bool leaves = c.answer == MessageAnswer::Yes;
+        EXPECT_EQ(closed.count(), leaves ? 1 : 0);
+        if (leaves) {
+            EXPECT_TRUE(QTest::qWaitFor([this] { return window.isNull(); }, 2000));
+        } else {
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(Code(5, 5), 'd') << "the changes stay";
+        }
+        EXPECT_TRUE(QDir(folder.path() + "/Levels").isEmpty()) << "neither answer saves";
+    }
+}
 
-    platform.messageAnswers = {MessageAnswer::No};
-    EXPECT_TRUE(window->close());
-    EXPECT_EQ(closed.count(), 1);
-    EXPECT_TRUE(QDir(folder.path() + "/Levels").isEmpty()) << "discarded, nothing written";
+// A status text longer than the bar is cut short with an ellipsis at any
+// size, the whole of it in the bar's tooltip; a save is told briefly.
+TEST_F(EditorWindowTest, ALongStatusIsCutShortWithTheWholeAsTooltipAndASaveIsTold)
+{
+    Choose(7);
+    const QString whole = window->StatusBar->toolTip();
+    EXPECT_TRUE(whole.startsWith(" Current Selection:  3.5\" diskette")) << whole.toStdString();
+    EXPECT_TRUE(whole.endsWith("boxed computer.")) << whole.toStdString();
+    for (const double scale : {1.0, 0.6, 2.0}) {
+        SCOPED_TRACE(scale);
+        window->resize(static_cast<int>(frmEditor::DesignWidth * scale),
+                       static_cast<int>(frmEditor::DesignHeight * scale));
+        const QString shown = window->StatusBar->text();
+        EXPECT_TRUE(shown == whole || shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_LE(window->StatusBar->fontMetrics().horizontalAdvance(shown),
+                  window->StatusBar->contentsRect().width());
+        EXPECT_EQ(window->StatusBar->toolTip(), whole);
+        if (scale < 1) {
+            EXPECT_NE(shown, whole) << "too long for a small bar";
+        }
+    }
+    window->resize(frmEditor::DesignWidth, frmEditor::DesignHeight);
+
+    EXPECT_FALSE(window->lblNotice->isVisible());
+    Choose(31);
+    Click(2, 2);
+    WhenModal<frmLevelInfo>([](frmLevelInfo& dialog) { QTest::mouseClick(dialog.cmdOkay, Qt::LeftButton); });
+    QTest::mouseClick(window->cmdSave, Qt::LeftButton);
+    ASSERT_FALSE(gs.LevelModified);
+    EXPECT_TRUE(window->lblNotice->isVisible());
+    EXPECT_EQ(window->lblNotice->text(), "Level saved");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->lblNotice->isVisible(); }, 8000)) << "it goes by itself";
 }
 
 TEST_F(EditorWindowTest, CtrlZUndoesAndCtrlYOrCtrlShiftZRedoes)

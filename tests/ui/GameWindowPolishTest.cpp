@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
+#include "support/PitBoard.h"
 #include "support/TestBoard.h"
 #include "support/TestLevel.h"
 
@@ -159,28 +162,67 @@ protected:
     frmGame* window = nullptr;
 };
 
-TEST_F(GameWindowPolishTest, AtItsMinimumSizeEveryPartIsWholeAndCellsAre24Pixels)
+// At its minimum size (short enough for a 1024 x 600 screen) the board and
+// its pictures are whole; the side panel scrolls, every label whole in it,
+// and a warning that shows up is scrolled into view.
+TEST_F(GameWindowPolishTest, AtItsMinimumSizeTheBoardIsWholeAndThePanelScrollsToWhatShowsUp)
 {
-    test::WriteTestLevel({.programFolder = folder.Path(), .number = 1,
-                          .rows = test::BottomRows({".@...e.d.g..........", std::string(20, 'b')}),
-                          .title = "Sizes"});
+    test::WriteTestLevel({.programFolder = folder.Path(), .number = 1, .rows = test::PitBoard(), .title = "Pit"});
     Open();
     window->resize(window->minimumSize());
     QTest::qWait(20);
     EXPECT_EQ(window->size(), window->minimumSize());
+    EXPECT_LE(window->minimumHeight(), 600 - 60) << "a 1024 x 600 screen holds it with its title bar";
+    EXPECT_LE(window->minimumWidth(), 1024 - 20);
     EXPECT_GE(window->Board().CellSize(), MinCellSize);
     EXPECT_EQ(window->Board().size(), QSize(20, 15) * window->Layout().cell);
-    // Every label of the panel (legend, counters) lies whole inside the window.
     const QRect whole = window->rect();
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(window) || label == window->lblBlue || label == window->lblBlue2)
-            continue;
-        const QRect shown(label->mapTo(window, QPoint(0, 0)), label->size());
-        EXPECT_TRUE(whole.contains(shown)) << label->text().toStdString();
-        EXPECT_GE(label->height(), label->minimumSizeHint().height()) << label->text().toStdString();
-    }
+    EXPECT_TRUE(whole.contains(window->Board().geometry()));
     for (QWidget* picture : window->Images)
         EXPECT_TRUE(whole.contains(picture->geometry()));
+
+    auto* panel = window->findChild<QScrollArea*>("SidePanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(whole.contains(panel->geometry()));
+    EXPECT_GT(panel->verticalScrollBar()->maximum(), 0) << "too short for all of it: it scrolls";
+    // Every label of the panel (legend, counters) lies whole in it.
+    const QRect content = panel->widget()->rect();
+    for (QLabel* label : panel->widget()->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window))
+            continue;
+        const QRect shown(label->mapTo(panel->widget(), QPoint(0, 0)), label->size());
+        EXPECT_TRUE(content.contains(shown)) << label->text().toStdString();
+        EXPECT_GE(label->height(), label->minimumSizeHint().height()) << label->text().toStdString();
+    }
+
+    // The diskette dropped into the pit: the warning is in sight.
+    panel->verticalScrollBar()->setValue(0);
+    Press(Qt::Key_X);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_X);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->lblDeadEnd->isVisible(); }));
+    const QRect seen(panel->viewport()->mapTo(window, QPoint(0, 0)), panel->viewport()->size());
+    const QRect warning(window->lblDeadEnd->mapTo(window, QPoint(0, 0)), window->lblDeadEnd->size());
+    EXPECT_TRUE(seen.contains(warning));
+}
+
+// The pictures beside the board are three different ones, each drawn.
+TEST_F(GameWindowPolishTest, TheSidePicturesAreThreeDifferentOnes)
+{
+    test::WriteTestLevel({.programFolder = folder.Path(), .number = 1,
+                          .rows = test::BottomRows({".@...e.d.g..........", std::string(20, 'b')}),
+                          .title = "Pictures"});
+    Open();
+    std::vector<QImage> shown;
+    for (QWidget* picture : window->Images) {
+        shown.push_back(picture->grab().toImage().convertToFormat(QImage::Format_ARGB32));
+        EXPECT_NE(shown.back().pixel(shown.back().rect().center()), window->palette().color(QPalette::Window).rgba())
+            << "drawn";
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(shown[1], shown[2]);
+    EXPECT_NE(shown[0], shown[2]);
 }
 
 TEST_F(GameWindowPolishTest, CtrlPlusMinusAndZeroZoomAndTheSizeIsKept)
@@ -203,7 +245,7 @@ TEST_F(GameWindowPolishTest, CtrlPlusMinusAndZeroZoomAndTheSizeIsKept)
     for (int i = 0; i < 8; ++i)
         Press(Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(window->Layout().cell, MinCellSize) << "never below the minimum";
-    EXPECT_EQ(window->size(), window->minimumSize());
+    EXPECT_EQ(window->width(), window->minimumWidth());
     Press(Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(window->Layout().cell, normal);
     EXPECT_TRUE(platform.events.empty()) << "zoom keys are no game keys";

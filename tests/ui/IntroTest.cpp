@@ -265,13 +265,14 @@ TEST_F(IntroTest, QuitStopsWhenTheEditorKeepsUnsavedWork)
     ASSERT_TRUE(gs.LevelModified);
     intro->show();
 
-    platform.messageAnswers = {MessageAnswer::Cancel};
+    // The editor asks its Quit question: No keeps the work, Yes lets it go.
+    platform.messageAnswers = {MessageAnswer::No};
     QTest::mouseClick(intro->cmdQuit, Qt::LeftButton);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(intro->isVisible());
     EXPECT_EQ(intro->OpenBoardWindow(), editor);
 
-    platform.messageAnswers = {MessageAnswer::No};
+    platform.messageAnswers = {MessageAnswer::Yes};
     QTest::mouseClick(intro->cmdQuit, Qt::LeftButton);
     EXPECT_FALSE(intro->isVisible());
     for (QWidget* window : QApplication::topLevelWidgets())

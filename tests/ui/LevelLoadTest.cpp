@@ -76,8 +76,10 @@ TEST_F(LevelLoadTest, ListsTheFolderInFixedColumnsWithTheCallersLevelSelected)
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Load Kelvory Level");
     // The described controls keep their places; the preview widens the
-    // dialog to their right.
-    EXPECT_EQ(dialog.height(), 241);
+    // dialog to their right, and it still fits a 1024 x 600 screen.
+    EXPECT_GE(dialog.height(), 241);
+    EXPECT_LE(dialog.width(), 1020);
+    EXPECT_LE(dialog.height(), 540);
     EXPECT_EQ(dialog.lbxFiles->geometry(), QRect(16, 24, 505, 186));
     EXPECT_EQ(dialog.cmdLoad->geometry(), QRect(544, 144, 121, 33));
     EXPECT_EQ(dialog.cmdCancel->geometry(), QRect(544, 184, 121, 33));
@@ -291,6 +293,53 @@ TEST_F(LevelLoadTest, PreviewShowsTheSelectedLevelsBoard)
     EXPECT_EQ(gs.LevelFileName, "");
     EXPECT_EQ(gs.LevelTitle, "");
     dialog.reject();
+}
+
+// The player's preview shows the level as play starts it: a boxed computer
+// beside a copy of Windows frozen with it, loose objects and the technician
+// fallen. The author's shows the file the editor loads. Cells are large
+// enough to tell the looks apart.
+TEST_F(LevelLoadTest, ThePlayersPreviewShowsWherePlayStartsTheAuthorsTheFile)
+{
+    auto rows = test::BottomRows({"..ed................", std::string(20, 'b')});
+    rows[6][9] = 'g';  // a diskette in mid-air
+    rows[4][14] = '@'; // and the technician
+    test::WriteTestLevel({.programFolder = folder.path().toStdString(), .levelFolder = "Levels", .number = 1,
+                          .rows = rows, .title = "Start", .author = "", .skill = 0});
+    settings.Write("Kelvory", "Tarvenix", "EditFolder", "Levels");
+    const struct {
+        const char* name;
+        std::int16_t runMode;
+        bool started;
+    } cases[] = {{"the game's", RunModeGame, true}, {"the editor's", RunModeEditor, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrepareRunMode(gs, c.runMode);
+        gs.LevelNumber = 1;
+        frmLevelLoad dialog(gs);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const BoardWindow& board = dialog.PreviewBoard();
+        ASSERT_EQ(board.At(14, 3).Tag, 'e');
+        EXPECT_GE(dialog.Preview->CellSize(), 16.0);
+        EXPECT_EQ(IsFrozen(gs, board.At(14, 3)), c.started);
+        EXPECT_EQ(IsFrozen(gs, board.At(14, 4)), c.started);
+        EXPECT_EQ(board.At(14, 10).Tag, c.started ? 'g' : CodeOpenSpace);
+        EXPECT_EQ(board.At(7, 10).Tag, c.started ? CodeOpenSpace : 'g');
+        const int playerRow = c.started ? 14 : 5;
+        EXPECT_TRUE(dialog.Preview->CellRect(playerRow, 15).contains(dialog.Preview->PlayerRect().center()));
+        // What is seen: the computer is drawn in the frozen colour, or not.
+        const QImage shown = dialog.Preview->grab().toImage();
+        const QRect computer = dialog.Preview->CellRect(14, 3).toAlignedRect();
+        int navy = 0;
+        for (int y = computer.top(); y <= computer.bottom(); ++y)
+            for (int x = computer.left(); x <= computer.right(); ++x)
+                navy += QColor(shown.pixel(x, y)) == QColor(0, 0, 128);
+        EXPECT_EQ(navy > 0, c.started) << navy << " navy pixels";
+        EXPECT_EQ(dialog.Preview->toolTip(),
+                  c.started ? "The selected level as play starts it" : "The selected level as it is saved");
+        dialog.reject();
+    }
 }
 
 // The game's dialog shows the preview too.

@@ -15,6 +15,7 @@ set(TEST_UI_SOURCES
   ui/LevelExchangeTest.cpp
   ui/LanguageTest.cpp
   ui/LevelLoadTest.cpp
+  ui/OptionsDialogTest.cpp
   ui/QtPlatformTest.cpp
   ui/PlayAnyWayTest.cpp
 )
