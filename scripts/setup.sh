@@ -8,11 +8,12 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${KELVORY_BUILD_DIR:-$root/build}
 
-# librsvg2-bin renders the icon sizes; desktop-file-utils and appstream
-# validate the installed desktop entry and metainfo in the tests; python3
-# runs the campaign's checks.
+# libgif-dev encodes the animations of kelvory-cli render; librsvg2-bin
+# renders the icon sizes; desktop-file-utils and appstream validate the
+# installed desktop entry and metainfo in the tests; python3 runs the
+# campaign's checks.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev libgtest-dev libgmock-dev
-          libbenchmark-dev librsvg2-bin desktop-file-utils appstream python3 "$@")
+          libbenchmark-dev libgif-dev librsvg2-bin desktop-file-utils appstream python3 "$@")
 "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" "${packages[@]}"
 
 # KELVORY_CMAKE_OPTIONS: further options for a tree's first configuration

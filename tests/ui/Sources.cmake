@@ -14,4 +14,5 @@ set(TEST_UI_SOURCES
   ui/KeyValueDialogTest.cpp
   ui/LevelLoadTest.cpp
   ui/QtPlatformTest.cpp
+  ui/RenderTest.cpp
 )
