@@ -4,6 +4,10 @@
 // replay can go back to any key it has passed.
 #include "game/Game.h"
 
+#include <string>
+
+#include "game/UndoHistory.h"
+
 namespace kelvory {
 
 Game::Checkpoint Game::TakeCheckpoint() const
@@ -20,7 +24,17 @@ void Game::ReturnTo(const Checkpoint& checkpoint)
 {
     // Undo steps taken after the checkpoint would paint over it.
     history_.Forget();
-    RestoreChangeEntries(checkpoint.cells);
+    // Only the cells that differ are painted back, as undo paints only the
+    // cells a turn changed: a wall painted afresh would lose its texture.
+    std::string changed;
+    for (std::size_t at = 0; at + ChangeEntryLength <= checkpoint.cells.size(); at += ChangeEntryLength) {
+        const std::string entry = checkpoint.cells.substr(at, ChangeEntryLength);
+        const int row = std::stoi(entry.substr(0, 2));
+        const int column = std::stoi(entry.substr(2, 2));
+        if (entry != ChangeEntryOf(row, column))
+            changed += entry;
+    }
+    RestoreChangeEntries(changed);
     RestoreStateSnapshot(checkpoint.state);
     ResetBlueScreen();
     LevelState = LevelStatus::Playing;

@@ -6,7 +6,7 @@
 
 namespace kelvory {
 
-Replay::Replay(Game& game, const GameState& gs, std::string keys)
+Replay::Replay(Game& game, GameState& gs, std::string keys)
     : game_(game), gs_(gs), keys_(std::move(keys)), level_(gs.LevelNumber)
 {
 }
@@ -23,7 +23,12 @@ bool Replay::StepForward()
         return false;
     before_.resize(at_);
     before_.push_back(game_.TakeCheckpoint());
+    // Password gates pass, as in playback: the keys were found or recorded
+    // with the gates open.
+    const bool playback = gs_.PlaybackActive;
+    gs_.PlaybackActive = true;
     game_.PlayMoveForPlayer(keys_[at_]);
+    gs_.PlaybackActive = playback && gs_.PlaybackActive;
     ++at_;
     return true;
 }

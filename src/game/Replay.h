@@ -5,7 +5,7 @@
 // recording, the position on the board for Show me's whole solution). The
 // position before each key played is kept, so the replay can step back and
 // jump anywhere. Every key it plays is help: the attempt counts as
-// assisted, as with Show me's move.
+// assisted, as with Show me's move. Password gates pass as in playback.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +19,7 @@ namespace kelvory {
 
 class Replay {
 public:
-    Replay(Game& game, const GameState& gs, std::string keys);
+    Replay(Game& game, GameState& gs, std::string keys);
 
     const std::string& Keys() const { return keys_; }
     std::size_t Length() const { return keys_.size(); }
@@ -42,7 +42,7 @@ public:
 
 private:
     Game& game_;
-    const GameState& gs_;
+    GameState& gs_;
     std::string keys_;
     std::size_t at_ = 0;
     // before_[i]: the position before key i was played.

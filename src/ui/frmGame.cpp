@@ -17,7 +17,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "board/LevelFileFormat.h"
 #include "game/Par.h"
+#include "game/RecordingFile.h"
 #include "ui/BoardView.h"
 #include "ui/GlyphPainter.h"
 #include "ui/frmLevelLoad.h"
@@ -29,6 +31,7 @@
 #include "ui/QtText.h"
 #include "shell/Settings.h"
 #include "ui/frmOptions.h"
+#include "ui/ReplayBar.h"
 
 namespace kelvory {
 
@@ -188,6 +191,15 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
         Images[i]->setObjectName(QString("Image%1").arg(i + 3));
     }
     panel_ = panel;
+    replayBar_ = new ReplayBar(*game_, gs, this);
+    connect(replayBar_, &ReplayBar::Stepped, this, [this] {
+        if (!game_->Unloaded())
+            CheckForDeadEnd();
+    });
+    connect(replayBar_, &ReplayBar::Finished, this, [this] {
+        lblShowMe->hide();
+        txtInput->setFocus();
+    });
     lblBlue->raise();
     lblBlue2->raise();
 
@@ -434,6 +446,11 @@ void frmGame::ApplyLayout()
     for (std::size_t i = 0; i < Images.size(); ++i)
         Images[i]->setGeometry(layout_.pictures[i]);
     panel_->setGeometry(layout_.panel);
+    // The replay bar sits in the room under the board, or over the board's
+    // last row when the window leaves none.
+    const int barHeight = replayBar_->sizeHint().height();
+    replayBar_->setGeometry(layout_.board.left(), std::min(layout_.board.bottom() + 1, height() - barHeight),
+                            layout_.board.width(), barHeight);
     lblBlue->setGeometry(rect());
     lblBlue2->setGeometry(rect().adjusted(width() / 8, height() / 6, -width() / 8, -height() / 6));
 }
@@ -530,6 +547,12 @@ bool frmGame::eventFilter(QObject* watched, QEvent* event)
 
 void frmGame::HandleKey(QKeyEvent* event)
 {
+    // A replay takes the keys until the player takes over.
+    if (replayBar_->Active()) {
+        if (!replayBar_->HandleKey(*event))
+            HandleWindowKey(*event);
+        return;
+    }
     if (game_->PlayingFromMemory() && event->key() == Qt::Key_Escape) {
         close();
         return;
@@ -542,6 +565,18 @@ void frmGame::HandleKey(QKeyEvent* event)
         return;
     }
     lblShowMe->hide();
+    showWhole_ = false;
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        if (event->key() == Qt::Key_K) {
+            WatchRecording();
+            return;
+        }
+        if (event->key() == Qt::Key_H) {
+            showWhole_ = true;
+            ShowMe();
+            return;
+        }
+    }
     const int keyCode = GameKeyCode(*event);
     if (keyCode != KeyNone)
         game_->KeyDown(keyCode, ShiftState(event->modifiers()));
@@ -586,6 +621,10 @@ void frmGame::ShowMeFinished(const Advice& advice)
 {
     switch (advice.kind) {
     case Advice::Kind::Move: {
+        if (showWhole_) {
+            StartWholeSolution(advice);
+            break;
+        }
         if (!playShowMeMove_) {
             ShowHint(advice);
             break;
@@ -616,6 +655,42 @@ void frmGame::ShowMeFinished(const Advice& advice)
         break;
     }
     lblShowMe->show();
+}
+
+void frmGame::StartWholeSolution(const Advice& advice)
+{
+    showWhole_ = false;
+    // Seeing the whole way is help, whether or not a key of it is played.
+    game_->MarkAssisted();
+    replayBar_->Start(advice.keys, true);
+    lblShowMe->setText(advice.moves == 1
+                           ? tr("Show me: the whole solution, 1 move. Space pauses, the arrows step, T takes over.")
+                           : tr("Show me: the whole solution, %1 moves. Space pauses, the arrows step, T takes over.")
+                                 .arg(advice.moves));
+}
+
+void frmGame::WatchRecording()
+{
+    if (game_->PlayingFromMemory() || gs_.PlaybackPos > 0 || replayBar_->Active()) {
+        Beep(gs_);
+        return;
+    }
+    std::string bytes;
+    if (!ReadRecordingBytes(LevelFolderPath(gs_) + LevelFileNameFor(gs_.LevelNumber, ".rec"), bytes)) {
+        ShowMessage(gs_, "Playback file not found for this level.");
+        return;
+    }
+    // The recording plays from the level's start.
+    if (gs_.LevelTouched && gs_.platform &&
+        gs_.platform->MessageBox(
+            ToCp1252(tr("Watching the recording will restart your level. Do you wish to continue?")), ProductTitle(),
+            MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
+        return;
+    game_->RestartLevel();
+    replayBar_->Start(ParseRecordingFile(bytes).keys, true);
+    lblShowMe->setText(tr("Watching the level's recording. Space pauses, the arrows step, T takes over."));
+    lblShowMe->show();
+    CheckForDeadEnd();
 }
 
 void frmGame::ShowHint(const Advice& advice)
@@ -718,6 +793,8 @@ void frmGame::ShowBlueScreen(bool shown)
     if (shown) {
         lblBlue->raise();
         lblBlue2->raise();
+        // A replay steps back out of a loss: its bar stays on top.
+        replayBar_->raise();
         lblBlue->repaint();
         lblBlue2->repaint();
     }

@@ -21,6 +21,7 @@ class QTimer;
 namespace kelvory {
 
 class BoardView;
+class ReplayBar;
 
 // Where the game window puts its parts in a client area: square cells as
 // large as fit, the board with the three side pictures beside it (placed in
@@ -110,6 +111,11 @@ public:
     void ShowNotice(Notice notice) override;
     void ShowBestResult(const LevelRecords& records) override;
 
+    // The replay mode's bar under the board (Shift+K watches the level's
+    // recording, Shift+H Show me's whole solution).
+    ReplayBar& Replays() { return *replayBar_; }
+    void WatchRecording();
+
     // BoxAnchor: boxes open beside the board.
     QRect AreaToKeepClear() const override;
 
@@ -141,6 +147,7 @@ private:
     void ApplyLayout();
     void RememberGeometry();
     void FadeNotice();
+    void StartWholeSolution(const Advice& advice);
 
     GameState& gs_;
     std::unique_ptr<Game> game_;
@@ -158,6 +165,9 @@ private:
     GameWindowLayout layout_;
     QTimer* noticeTimer_ = nullptr;
     int noticeStep_ = 0;
+    ReplayBar* replayBar_ = nullptr;
+    // Shift+H asked Show me for the whole solution, to replay it.
+    bool showWhole_ = false;
 };
 
 } // namespace kelvory

@@ -7,6 +7,7 @@
 #include "game/Boards.h"
 #include "game/Replay.h"
 #include "support/GameSession.h"
+#include "support/TwinGates.h"
 
 namespace kelvory::test {
 namespace {
@@ -54,6 +55,9 @@ TEST(Replay, StepsBackToEveryPositionItPassedAndJumpsBothWays)
         EXPECT_EQ(ShownBy(s), seen[static_cast<std::size_t>(i)]) << "back to key " << i;
     }
     EXPECT_FALSE(replay.StepBack()) << "nothing before the start";
+    // Walls are not painted afresh: they keep the texture of the level start.
+    EXPECT_TRUE(s.game.Window().HasTexture(15, 1));
+    EXPECT_EQ(s.game.Window().At(15, 1).BackStyle, BackStyleTransparent);
 
     replay.JumpTo(4);
     EXPECT_EQ(ShownBy(s), seen[4]);
@@ -94,6 +98,21 @@ TEST(Replay, EndsWithTheWinAndStepsBackOutOfALoss)
     EXPECT_EQ(ShownBy(t), carrying);
     loss.JumpTo(0);
     EXPECT_EQ(ShownBy(t), start);
+}
+
+TEST(Replay, PasswordGatesPassAsInPlayback)
+{
+    GameSession s;
+    s.game.StayOnCompletedLevel = true;
+    s.Start(Level(TwinGateBottom));
+    for (const GateText& gate : TwinGates)
+        s.SetGateText(gate.row, gate.column, gate.text);
+    s.platform().events.clear();
+    Replay replay(s.game, s.gs(), TwinGateKeys);
+    replay.JumpTo(replay.Length());
+    EXPECT_EQ(s.game.Status(), LevelStatus::Completed);
+    EXPECT_EQ(s.platform().Count(PlatformEvent::Kind::Input), 0) << "no gate asked";
+    EXPECT_FALSE(s.gs().PlaybackActive);
 }
 
 } // namespace

@@ -15,4 +15,5 @@ set(TEST_UI_SOURCES
   ui/LevelLoadTest.cpp
   ui/QtPlatformTest.cpp
   ui/RenderTest.cpp
+  ui/ReplayBarTest.cpp
 )
