@@ -7,13 +7,16 @@
                                             shortest solution does
     campaign_report.py rec TEXT...          write KvryNNNN.rec from the solver's keys
                                             (kelvory-cli solve --rec)
-    campaign_report.py report [--chart SVG] [--markdown MD] [--folder DIR]
+    campaign_report.py report [--chart SVG] [--markdown MD] [--pictures DIR] [--folder DIR]
                                             the whole folder: verify --optimal,
                                             the moves and mechanics of every
                                             shortest solution, pairwise board
                                             differences, per-skill medians;
                                             --markdown writes docs/levels.md
-                                            with the ideas of docs/level-ideas.tsv
+                                            with the ideas of docs/level-ideas.tsv,
+                                            --pictures a small picture of every
+                                            level's start (kelvory-cli render)
+                                            into DIR, which the page shows
     campaign_report.py order [--folder DIR] number the levels by the states their
                                             search explores (level 1, the
                                             tutorial, stays first) and cut them
@@ -249,7 +252,40 @@ def read_ideas():
     return ideas
 
 
-def markdown(rows, path, chart_path):
+PICTURE_CELL = 10   # pixels: a level's picture is 200 x 150
+PICTURES_ACROSS = 4
+
+
+def pictures(cli, rows, folder):
+    """Draws every level's start with the game's painter into folder, as
+    KvryNNNN.png; gives the problems met."""
+    os.makedirs(folder, exist_ok=True)
+    problems = []
+    for r in rows:
+        out = os.path.join(folder, os.path.basename(r["lev"])[:-4] + ".png")
+        code, _, err = run(cli, "render", r["lev"], "--cell", str(PICTURE_CELL), "-o", out)
+        if code != 0:
+            problems.append(f"level {r['number']}: no picture: {err.strip()}")
+    return problems
+
+
+def gallery(rows, path, pictures_dir):
+    """The levels' pictures, PICTURES_ACROSS to a row, each with its number and title."""
+    rel = os.path.relpath(os.path.abspath(pictures_dir), os.path.dirname(os.path.abspath(path)))
+    out = ["## The levels at a glance", "",
+           f"Each level as it starts, drawn by `kelvory-cli render` ({PICTURE_CELL} pixels a cell).", "",
+           "|" + " |" * PICTURES_ACROSS, "|" + "---|" * PICTURES_ACROSS]
+    for i in range(0, len(rows), PICTURES_ACROSS):
+        cells = []
+        for r in rows[i:i + PICTURES_ACROSS]:
+            name = os.path.basename(r["lev"])[:-4] + ".png"
+            cells.append(f"![Level {r['number']}: {r['title']}]({rel}/{name})<br>{r['number']} · {r['title']}")
+        cells += [""] * (PICTURES_ACROSS - len(cells))
+        out.append("| " + " | ".join(cells) + " |")
+    return out + [""]
+
+
+def markdown(rows, path, chart_path, pictures_dir=None):
     """Writes the campaign's page: the medians, the chart and a line per level
     with its idea (from docs/level-ideas.tsv, by title) beside what was measured."""
     ideas = read_ideas()
@@ -294,9 +330,13 @@ def markdown(rows, path, chart_path):
     for rule in RULES:
         levels = [str(r["number"]) for r in rows if rule in r["used"]]
         where.append(f"{rule}: {', '.join(levels) if levels else 'none'}")
-    out += ["", "Where each rule is needed (from the last column): " + "; ".join(where) + ".", "",
-            "`scripts/campaign_report.py report --chart docs/campaign_chart.svg --markdown docs/levels.md`",
-            "regenerates this page and the chart from a build (`build/bin/kelvory-cli`), and fails when a",
+    out += ["", "Where each rule is needed (from the last column): " + "; ".join(where) + ".", ""]
+    if pictures_dir:
+        out += gallery(rows, path, pictures_dir)
+    out += [
+            "`scripts/campaign_report.py report --chart docs/campaign_chart.svg --markdown docs/levels.md "
+            "--pictures docs/levels`",
+            "regenerates this page, the chart and the pictures from a build (`build/bin/kelvory-cli`), and fails when a",
             "recording is more than 10 % over the shortest length, a title repeats, the numbering has a gap,",
             "two boards differ in fewer than 30 of their 300 cells, or a level has no idea written down."]
     with open(path, "w", encoding="utf-8") as f:
@@ -318,10 +358,13 @@ def report(args):
             if not c:
                 failures.append(f"level {n}: its shortest solution does not play")
                 continue
-            rows.append({"number": n, "skill": level["skill"], "title": level["title"],
+            rows.append({"number": n, "lev": level["lev"], "skill": level["skill"], "title": level["title"],
                          "author": level["author"], "hint": level["hint"],
                          "rec": level["recording"]["length"], "shortest": s["length"],
                          "states": s["states"], "seconds": s["seconds"], **c})
+        # Drawn while the packed levels are still there.
+        if args.pictures and rows:
+            failures += pictures(args.cli, rows, args.pictures)
     print("| # | Skill | Title | Recording | Shortest | States | s | Pick-ups/drops/rides | Rules its shortest solution uses |")
     print("|---|---|---|---|---|---|---|---|---|")
     for r in rows:
@@ -376,7 +419,7 @@ def report(args):
     failures += [f"level {r['number']}: no idea for {r['title']!r} in docs/level-ideas.tsv"
                  for r in rows if r["title"] not in ideas]
     if args.markdown:
-        markdown(rows, args.markdown, args.chart)
+        markdown(rows, args.markdown, args.chart, args.pictures)
     for f in failures:
         print("PROBLEM:", f)
     return 1 if failures else 0
@@ -443,6 +486,7 @@ def main():
     rep.add_argument("--chart")
     rep.add_argument("--folder", help="level texts to measure (default: the shipped campaign)")
     rep.add_argument("--markdown", help="write the campaign's page (docs/levels.md) here")
+    rep.add_argument("--pictures", help="draw every level's start into this folder (docs/levels)")
     o = sub.add_parser("order")
     o.add_argument("--folder", help="level texts to renumber (default: the shipped campaign)")
     args = p.parse_args()

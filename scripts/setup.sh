@@ -8,13 +8,14 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${KELVORY_BUILD_DIR:-$root/build}
 
-# libzip-dev reads and writes level packs; librsvg2-bin renders the icon
-# sizes; desktop-file-utils and appstream validate the installed desktop entry
-# and metainfo in the tests, where shared-mime-info and xdg-utils show that
-# the game opens level packs; python3 runs the campaign's checks.
+# libzip-dev reads and writes level packs; libgif-dev encodes the
+# animations of kelvory-cli render; librsvg2-bin renders the icon sizes;
+# desktop-file-utils and appstream validate the installed desktop entry and
+# metainfo in the tests, where shared-mime-info and xdg-utils show that the
+# game opens level packs; python3 runs the campaign's checks.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libsdl2-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libzip-dev librsvg2-bin desktop-file-utils appstream shared-mime-info xdg-utils
-          python3 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n "$@")
+          libbenchmark-dev libzip-dev libgif-dev librsvg2-bin desktop-file-utils appstream shared-mime-info
+          xdg-utils python3 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n "$@")
 "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" "${packages[@]}"
 # KELVORY_SETUP_PACKAGES_ONLY: install, but leave configuring and building
 # to the caller (package.sh configures a tree of its own with other flags).

@@ -3,6 +3,7 @@
 #include "cli/HeadlessGame.h"
 
 #include "shell/Helpers.h"
+#include "shell/Keys.h"
 #include "shell/Startup.h"
 #include "shell/TextEncoding.h"
 
@@ -63,6 +64,21 @@ bool HeadlessGame::Load(const std::string& fileName, std::string& why)
         return true;
     why = read.problem.empty() ? "cannot load " + fileName : Cp1252ToUtf8(read.problem);
     return false;
+}
+
+bool HeadlessGame::IsKeyLetter(char key)
+{
+    return Game::KeyCodeOfLetter(key) != KeyNone || key == 'u' || key == 'R';
+}
+
+void HeadlessGame::Press(char key)
+{
+    if (key == 'u')
+        game.KeyPress('u');
+    else if (key == 'R')
+        game.KeyDown(KeyR, ShiftKey | CtrlKey);
+    else
+        game.KeyDown(Game::KeyCodeOfLetter(key), 0);
 }
 
 } // namespace kelvory::cli

@@ -29,6 +29,11 @@ public:
     // read the same name from another folder.
     bool Load(const std::string& fileName, std::string& why);
 
+    // A key as --keys names it: e w n s (the arrows), x (pick up or drop),
+    // u (undo), R (Ctrl+Shift+R).
+    static bool IsKeyLetter(char key);
+    void Press(char key);
+
 private:
     std::filesystem::path folder_;
 };

@@ -163,7 +163,7 @@ bool ParseOptions(int argc, char** argv, PlayOptions& options, std::string& prob
         return false;
     }
     for (char key : options.keys)
-        if (Game::KeyCodeOfLetter(key) == KeyNone && key != 'u' && key != 'R') {
+        if (!HeadlessGame::IsKeyLetter(key)) {
             problem = std::string("unknown key '") + key + "' in --keys (use e w n s x u R)";
             return false;
         }
@@ -212,12 +212,7 @@ int RunPlay(int argc, char** argv)
             break;
         if (options.trace)
             std::cout << R"({"event":"key","key":")" << key << "\"}\n";
-        if (key == 'u')
-            game.KeyPress('u');
-        else if (key == 'R')
-            game.KeyDown(KeyR, ShiftKey | CtrlKey);
-        else
-            game.KeyDown(Game::KeyCodeOfLetter(key), 0);
+        headless.Press(key);
         flushEvents();
         if (options.trace)
             std::cout << StateLine(gs, game) << "\n";

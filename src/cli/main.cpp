@@ -8,6 +8,7 @@
 #include "cli/DumpPack.h"
 #include "cli/Exchange.h"
 #include "cli/Play.h"
+#include "cli/Render.h"
 #include "cli/Solve.h"
 #include "cli/Verify.h"
 
@@ -83,6 +84,18 @@ const char* const Usage =
     "                     nothing is written\n"
     "    --replace          replace a level folder of the same name; without it\n"
     "                       the new folder gets a free name (NAME-2, NAME-3, ...)\n"
+    "  render FILE [--keys KEYS | --recording REC] [--answer TEXT]... [--cell PX]\n"
+    "              -o OUT\n"
+    "                     draw the level file or saved game with the game's own\n"
+    "                     painter: OUT ending in .png is the position after the\n"
+    "                     keys, .gif an animation with a frame for every key and\n"
+    "                     every falling step, looping, with a pause at the end\n"
+    "    --keys KEYS        the keys to play, as play takes them\n"
+    "    --recording REC    play the keys of a recording (KvryNNNN.rec) as the\n"
+    "                       game's playback does: password gates pass\n"
+    "    --answer TEXT      the answer to the next password gate\n"
+    "    --cell PX          the side of a cell in pixels, 2 to 128 (default 32)\n"
+    "    -o OUT             the picture to write\n"
     "\n"
     "  -h, --help         this text\n"
     "  -v, --version      the program's version\n"
@@ -121,6 +134,8 @@ int main(int argc, char** argv)
         return kelvory::cli::RunPlay(argc, argv);
     if (command == "solve")
         return kelvory::cli::RunSolve(argc, argv);
+    if (command == "render")
+        return kelvory::cli::RunRender(argc, argv);
     if (command == "verify")
         return kelvory::cli::RunVerify(argc, argv);
     std::cerr << "kelvory-cli: unknown command '" << command << "'\n" << Usage;

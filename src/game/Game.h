@@ -129,6 +129,18 @@ public:
     // Show me's move, played as if typed: it counts, undo takes it back and
     // a recording keeps it, but the attempt has had help.
     void PlayMoveForPlayer(char letter);
+    // From now on this attempt has had help (a replay the player watched).
+    void MarkAssisted();
+
+    // A whole position to come back to, kept as undo keeps a turn's: every
+    // cell, and the technician's situation, the counters and the moves. A
+    // replay steps back with it; the undo history starts afresh there.
+    struct Checkpoint {
+        std::string cells;
+        std::string state;
+    };
+    Checkpoint TakeCheckpoint() const;
+    void ReturnTo(const Checkpoint& checkpoint);
 
     // Test-play: plays a level held in memory instead of a file. Restart
     // starts it again from that content; the commands that read or write
@@ -317,7 +329,6 @@ private:
     std::optional<LevelFileContent> memoryLevel_;
     std::string memorySolution_;
     CellPosition askingGate_;
-    void MarkAssisted();
     void FindPar();
     bool assisted_ = false;
     std::optional<int> par_;

@@ -55,6 +55,8 @@ void ScriptedPlatform::Pause(double seconds)
 {
     events.push_back({PlatformEvent::Kind::Pause, {}, {}, MessageButtons::Ok, MessageIcon::None, {}, seconds});
     Doze(seconds);
+    if (paused)
+        paused(seconds);
 }
 
 void ScriptedPlatform::PlayWave(const std::string& name, const std::string& /*path*/)

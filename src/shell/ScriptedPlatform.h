@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     LocalTime localTime{};
     std::deque<double> randomNumbers; // used first; then the built-in sequence
     std::vector<PlatformEvent> events;
+    // Called after each pause is recorded: the moment a window would show
+    // what the rules painted so far (the renderer takes a frame there).
+    std::function<void(double seconds)> paused;
 
     void Beep() override;
     MessageAnswer MessageBox(const std::string& text, const std::string& caption, MessageIcon icon,

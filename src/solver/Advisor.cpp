@@ -28,6 +28,7 @@ Advice AdviceFrom(const SolveOutcome& outcome)
         advice.move = outcome.keys.empty() ? 0 : outcome.keys.front();
         advice.length = outcome.keys.size();
         advice.moves = outcome.moves;
+        advice.keys = outcome.keys;
         break;
     case SolveResult::Unsolvable: advice.kind = Advice::Kind::Lost; break;
     case SolveResult::GaveUp:

@@ -31,6 +31,7 @@ struct Advice {
     char move = 0;          // the next key of a shortest solution: e w n s x
     std::size_t length = 0; // keys left on that solution
     int moves = 0;          // its moves left, as the Moves counter counts them
+    std::string keys;       // the whole of that solution, for a replay
     // Show me's: where that solution next picks up, drops or rides.
     std::optional<HintStep> next;
 };

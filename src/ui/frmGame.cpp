@@ -20,7 +20,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "board/LevelFileFormat.h"
 #include "game/Par.h"
+#include "game/RecordingFile.h"
 #include "ui/BoardView.h"
 #include "ui/ClickToWalk.h"
 #include "ui/Gamepad.h"
@@ -37,6 +39,7 @@
 #include "ui/QtText.h"
 #include "shell/Settings.h"
 #include "ui/frmOptions.h"
+#include "ui/ReplayBar.h"
 
 namespace kelvory {
 
@@ -224,6 +227,15 @@ frmGame::frmGame(GameState& gs, QWidget* parent) : QWidget(parent), gs_(gs)
         Images[i]->setObjectName(QString("Image%1").arg(i + 3));
     }
     panel_ = panel;
+    replayBar_ = new ReplayBar(*game_, gs, this);
+    connect(replayBar_, &ReplayBar::Stepped, this, [this] {
+        if (!game_->Unloaded())
+            CheckForDeadEnd();
+    });
+    connect(replayBar_, &ReplayBar::Finished, this, [this] {
+        lblShowMe->hide();
+        txtInput->setFocus();
+    });
     lblBlue->raise();
     lblBlue2->raise();
 
@@ -508,6 +520,11 @@ void frmGame::ApplyLayout()
     for (std::size_t i = 0; i < Images.size(); ++i)
         Images[i]->setGeometry(layout_.pictures[i]);
     panel_->setGeometry(layout_.panel);
+    // The replay bar sits in the room under the board, or over the board's
+    // last row when the window leaves none.
+    const int barHeight = replayBar_->sizeHint().height();
+    replayBar_->setGeometry(layout_.board.left(), std::min(layout_.board.bottom() + 1, height() - barHeight),
+                            layout_.board.width(), barHeight);
     lblBlue->setGeometry(rect());
     lblBlue2->setGeometry(rect().adjusted(width() / 8, height() / 6, -width() / 8, -height() / 6));
 }
@@ -667,6 +684,12 @@ void frmGame::HandleKey(QKeyEvent* event)
         return;
     }
     walker_->Stop();
+    // A replay takes the keys until the player takes over.
+    if (replayBar_->Active()) {
+        if (!replayBar_->HandleKey(*event))
+            HandleWindowKey(PressedChord(*event));
+        return;
+    }
     if (game_->PlayingFromMemory() && event->key() == Qt::Key_Escape) {
         close();
         return;
@@ -679,9 +702,21 @@ void frmGame::HandleKey(QKeyEvent* event)
         return;
     }
     lblShowMe->hide();
+    showWhole_ = false;
+    const KeyChord pressed = PressedChord(*event);
+    // Shift+K watches the level's recording, Shift+H Show me's whole
+    // solution: replays beside the described keys.
+    if (pressed == KeyChord{'K', ShiftKey}) {
+        WatchRecording();
+        return;
+    }
+    if (pressed == KeyChord{'H', ShiftKey}) {
+        showWhole_ = true;
+        ShowMe();
+        return;
+    }
     // A key the player bound to a command comes in as the command's
     // described key; the described key of a command he moved does nothing.
-    const KeyChord pressed = PressedChord(*event);
     const std::optional<KeyChord> chord = bindings_.Translate(pressed);
     if (!chord)
         return;
@@ -707,7 +742,7 @@ void frmGame::PlayKey(const KeyChord& chord, int typed)
 
 void frmGame::PlayMouseKey(int keyCode, int typed)
 {
-    if (game_->Unloaded())
+    if (game_->Unloaded() || replayBar_->Active())
         return;
     advisor_.StopShowMe();
     lblShowMe->hide();
@@ -731,10 +766,13 @@ void frmGame::PlayPadCommand(PadCommand command)
     if (!isActiveWindow() || game_->Unloaded())
         return;
     walker_->Stop();
+    // A replay is driven by its own bar, not the pad.
+    if (replayBar_->Active())
+        return;
     // Any press stops Show me while it thinks, and does nothing else.
     if (advisor_.ShowMeRunning()) {
         advisor_.StopShowMe();
-        lblShowMe->setText("Show me stopped.");
+        lblShowMe->setText(tr("Show me stopped."));
         lblShowMe->show();
         return;
     }
@@ -780,6 +818,10 @@ void frmGame::ShowMeFinished(const Advice& advice)
 {
     switch (advice.kind) {
     case Advice::Kind::Move: {
+        if (showWhole_) {
+            StartWholeSolution(advice);
+            break;
+        }
         if (!playShowMeMove_) {
             ShowHint(advice);
             break;
@@ -811,6 +853,42 @@ void frmGame::ShowMeFinished(const Advice& advice)
         break;
     }
     lblShowMe->show();
+}
+
+void frmGame::StartWholeSolution(const Advice& advice)
+{
+    showWhole_ = false;
+    // Seeing the whole way is help, whether or not a key of it is played.
+    game_->MarkAssisted();
+    replayBar_->Start(advice.keys, true);
+    lblShowMe->setText(advice.moves == 1
+                           ? tr("Show me: the whole solution, 1 move. Space pauses, the arrows step, T takes over.")
+                           : tr("Show me: the whole solution, %1 moves. Space pauses, the arrows step, T takes over.")
+                                 .arg(advice.moves));
+}
+
+void frmGame::WatchRecording()
+{
+    if (game_->PlayingFromMemory() || gs_.PlaybackPos > 0 || replayBar_->Active()) {
+        Beep(gs_);
+        return;
+    }
+    std::string bytes;
+    if (!ReadRecordingBytes(LevelFolderPath(gs_) + LevelFileNameFor(gs_.LevelNumber, ".rec"), bytes)) {
+        ShowMessage(gs_, "Playback file not found for this level.");
+        return;
+    }
+    // The recording plays from the level's start.
+    if (gs_.LevelTouched && gs_.platform &&
+        gs_.platform->MessageBox(
+            ToCp1252(tr("Watching the recording will restart your level. Do you wish to continue?")), ProductTitle(),
+            MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
+        return;
+    game_->RestartLevel();
+    replayBar_->Start(ParseRecordingFile(bytes).keys, true);
+    lblShowMe->setText(tr("Watching the level's recording. Space pauses, the arrows step, T takes over."));
+    lblShowMe->show();
+    CheckForDeadEnd();
 }
 
 void frmGame::ShowHint(const Advice& advice)
@@ -913,6 +991,8 @@ void frmGame::ShowBlueScreen(bool shown)
     if (shown) {
         lblBlue->raise();
         lblBlue2->raise();
+        // A replay steps back out of a loss: its bar stays on top.
+        replayBar_->raise();
         lblBlue->repaint();
         lblBlue2->repaint();
     }

@@ -25,6 +25,7 @@ namespace kelvory {
 
 class BoardView;
 class ClickToWalk;
+class ReplayBar;
 
 // Where the game window puts its parts in a client area: square cells as
 // large as fit, the board with the three side pictures beside it (placed in
@@ -125,6 +126,11 @@ public:
     void ShowNotice(Notice notice) override;
     void ShowBestResult(const LevelRecords& records) override;
 
+    // The replay mode's bar under the board (Shift+K watches the level's
+    // recording, Shift+H Show me's whole solution).
+    ReplayBar& Replays() { return *replayBar_; }
+    void WatchRecording();
+
     // BoxAnchor: boxes open beside the board.
     QRect AreaToKeepClear() const override;
 
@@ -172,6 +178,7 @@ private:
     void HandleWindowKey(const KeyChord& chord);
     void ApplyLayout();
     void RememberGeometry();
+    void StartWholeSolution(const Advice& advice);
 
     GameState& gs_;
     std::unique_ptr<Game> game_;
@@ -191,6 +198,9 @@ private:
     std::string memorySolution_;
     QWidget* panel_ = nullptr;
     GameWindowLayout layout_;
+    ReplayBar* replayBar_ = nullptr;
+    // Shift+H asked Show me for the whole solution, to replay it.
+    bool showWhole_ = false;
 };
 
 } // namespace kelvory

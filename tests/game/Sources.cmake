@@ -8,6 +8,7 @@ set(TEST_GAME_SOURCES
   game/ProgressionTest.cpp
   game/RecordingTest.cpp
   game/RecordsTest.cpp
+  game/ReplayTest.cpp
   game/SavedGamesTest.cpp
   game/TouchingRulesTest.cpp
   game/TurnTest.cpp

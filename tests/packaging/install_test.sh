@@ -29,6 +29,14 @@ share=$prefix/share/kelvory
   cat "$work/verify.out"; fail "kelvory-cli verify on the installed levels"; }
 tail -n 1 "$work/verify.out"
 
+# The installed kelvory-cli finds its picture tool in libexec and draws the
+# first level: a PNG of 20 by 15 cells of 10 pixels.
+"$prefix/bin/kelvory-cli" render "$share/RivuRavu01/Kvry0001.lev" --cell 10 -o "$work/level.png" ||
+  fail "kelvory-cli render from the install"
+[[ $(head -c 8 "$work/level.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "render wrote no PNG"
+[[ $(od -An -j16 -N8 -tu1 "$work/level.png" | tr -s ' ') == " 0 0 0 200 0 0 0 150" ]] ||
+  fail "the installed render's PNG is not 200 x 150"
+
 # Every place that names the version names the package's.
 [[ $("$prefix/bin/kelvory" --version) == "Kelvory $version" ]] || fail "kelvory --version"
 for option in --version -v; do

@@ -205,6 +205,11 @@ TEST_F(HelpTest, TheCommandsPageListsEveryKeyOnALineOfItsOwn)
     EXPECT_EQ(lines[h + 2], expected[12]);
     EXPECT_EQ(lines.last().isEmpty() ? lines[lines.size() - 2] : lines.last(),
               "As well, you can click on the icon of the phone to call the technical hotline and get a hint!");
+    // The replay mode's keys have a paragraph of their own.
+    const QString text = help->txt2->toPlainText();
+    EXPECT_TRUE(text.contains("The replay mode: Shift+K watches the level's recording") &&
+                text.contains("Shift+H Show\nme's whole solution"))
+        << text.toStdString();
 
     // Every line fits the page's width: none is broken in two.
     QTest::mouseClick(help->cmd2, Qt::LeftButton);

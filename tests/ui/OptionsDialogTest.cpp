@@ -27,7 +27,7 @@ TEST(OptionsDialog, ABoardSizeTheScreenCannotHoldIsSaid)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        frmOptions dialog({true, FallingSpeed::Described, c.chosen}, nullptr, c.largest);
+        frmOptions dialog({true, FallingSpeed::Described, c.chosen, {}}, nullptr, KeyBindings(), c.largest);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         EXPECT_EQ(dialog.lblScreenLimit->isVisible(), c.said);
@@ -37,7 +37,7 @@ TEST(OptionsDialog, ABoardSizeTheScreenCannotHoldIsSaid)
         EXPECT_EQ(dialog.Options().cellSize, c.chosen) << "the choice stays the player's";
     }
 
-    frmOptions dialog({true, FallingSpeed::Described, 32}, nullptr, 43);
+    frmOptions dialog({true, FallingSpeed::Described, 32, {}}, nullptr, KeyBindings(), 43);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_FALSE(dialog.lblScreenLimit->isVisible());
@@ -49,7 +49,7 @@ TEST(OptionsDialog, ABoardSizeTheScreenCannotHoldIsSaid)
 
 TEST(OptionsDialog, TheButtonsKeepThePlatformsMargins)
 {
-    frmOptions dialog({true, FallingSpeed::Described, 32});
+    frmOptions dialog({true, FallingSpeed::Described, 32, {}});
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     auto* buttons = dialog.findChild<QDialogButtonBox*>();

@@ -18,4 +18,6 @@ set(TEST_UI_SOURCES
   ui/OptionsDialogTest.cpp
   ui/QtPlatformTest.cpp
   ui/PlayAnyWayTest.cpp
+  ui/RenderTest.cpp
+  ui/ReplayBarTest.cpp
 )
