@@ -13,7 +13,9 @@
                                             shortest solution, pairwise board
                                             differences, per-skill medians;
                                             --markdown writes docs/levels.md
-                                            with the ideas of docs/level-ideas.tsv,
+                                            with the ideas of docs/level-ideas.tsv;
+                                            every level from 2 on is solved again
+                                            without its lesson (docs/level-lessons.tsv);
                                             --pictures a small picture of every
                                             level's start (kelvory-cli render)
                                             into DIR, which the page shows
@@ -285,6 +287,87 @@ def gallery(rows, path, pictures_dir):
     return out + [""]
 
 
+LESSONS = os.path.join(ROOT, "docs", "level-lessons.tsv")
+# Without its lesson a level must be unsolvable, or longer by both of these.
+LESSON_SHARE, LESSON_KEYS = 0.2, 4
+
+
+def read_lessons():
+    """Each title's edits that take its lesson away, as (row, column, code), and
+    the reason why the lesson is known not to be needed yet ("" when it is)."""
+    lessons = {}
+    for number, line in enumerate(open(LESSONS, encoding="utf-8"), start=1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        title, edits, *pending = line.rstrip("\n").split("\t")
+        cells = []
+        for edit in edits.split(";"):
+            m = re.fullmatch(r"(\d+),(\d+)=(.)", edit.strip())
+            if not m or not (1 <= int(m[1]) <= 15 and 1 <= int(m[2]) <= 20):
+                raise ValueError(f"{LESSONS}:{number}: {edit!r} is not ROW,COLUMN=CODE on the board")
+            cells.append((int(m[1]), int(m[2]), m[3]))
+        lessons[title] = (cells, pending[0] if pending else "")
+    return lessons
+
+
+def without_lesson(text, edits):
+    """The level text with its board edited. A gate edited away leaves the gate
+    line and the gate list with it, so that pack takes the text; an edit cannot
+    add a gate (it would need a question)."""
+    lines = text.split("\n")
+    top = lines.index("board:") + 1
+    board = [list(row) for row in lines[top:top + 15]]
+    gates = [(r, c) for r in range(1, 16) for c in range(1, 21) if board[r - 1][c - 1] == "?"]
+    for r, c, code in edits:
+        if code == "?" and board[r - 1][c - 1] != "?":
+            raise ValueError(f"the edit {r},{c}=? adds a gate")
+        board[r - 1][c - 1] = code
+    lines[top:top + 15] = ["".join(row) for row in board]
+    kept = [g for g in gates if board[g[0] - 1][g[1] - 1] == "?"]
+    at = next(i for i, line in enumerate(lines) if line.startswith("gate line: "))
+    gate_line = lines[at][len("gate line: "):]
+    lines[at] = "gate line: " + ("".join(gate_line[gates.index(g)] for g in kept) if kept else "n")
+    return "\n".join(line for line in lines
+                     if not line.startswith("gate: ") or tuple(map(int, line.split()[1:3])) in kept)
+
+
+def wins(cli, lev, keys):
+    code, out, err = run(cli, "play", lev, "--keys", keys, "--setting", "Passwords=JUMP PAST")
+    lines = out.strip().splitlines()
+    return code == 0 and bool(lines) and json.loads(lines[-1]).get("levelState", 0) >= 2
+
+
+def lesson_cost(cli, level, edits, folder):
+    """Solves the level again with its lesson taken away. Gives what that costs
+    ("unsolvable" or "N keys") and the problem when the lesson is not needed:
+    the variant must be unsolvable or LESSON_SHARE and LESSON_KEYS longer, and
+    its own shortest solution must not win the real level."""
+    shortest = level["solve"]["length"]
+    try:
+        text = without_lesson(open(level["text"], encoding="utf-8").read(), edits)
+    except ValueError as e:
+        return None, str(e)
+    variant = os.path.join(folder, "lesson-" + os.path.basename(level["text"]))
+    with open(variant, "w", encoding="utf-8") as f:
+        f.write(text)
+    lev, problem = pack(cli, variant, folder)
+    if problem:
+        return None, problem
+    code, out, err = run(cli, "solve", lev, "--seconds", "120")
+    lines = out.strip().splitlines()
+    s = json.loads(lines[-1]) if lines else {"result": err.strip()}
+    if s["result"] == "unsolvable":
+        return "unsolvable", None
+    if s["result"] != "solved":
+        return None, f"without its lesson the search {s['result']}"
+    cost = f"{s['length']} keys"
+    if s["length"] < max(shortest * (1 + LESSON_SHARE), shortest + LESSON_KEYS):
+        return cost, f"without its lesson it takes {s['length']} keys against {shortest}: the lesson is not needed"
+    if wins(cli, level["lev"], s["keys"]):
+        return cost, "the shortest solution without its lesson wins the real level too"
+    return cost, None
+
+
 def markdown(rows, path, chart_path, pictures_dir=None):
     """Writes the campaign's page: the medians, the chart and a line per level
     with its idea (from docs/level-ideas.tsv, by title) beside what was measured."""
@@ -319,13 +402,19 @@ def markdown(rows, path, chart_path, pictures_dir=None):
             "of the shortest solution, and *Its shortest solution uses* what `campaign_report.py` saw happen",
             "while replaying it (\"carries X\" = X was picked up). The *Idea* is the lesson; the last column",
             "confirms that the shortest solution goes through it. Where the lesson is an object to keep clear",
-            "of, the idea says what it costs: the shortest solution with the object and without it.", "",
-            "| # | Skill | Title | Idea | Recording | Shortest | States | s | P/D/R | Its shortest solution uses |",
-            "|---|---|---|---|---|---|---|---|---|---|"]
+            "of, the idea says what it costs: the shortest solution with the object and without it.",
+            "*Lesson* is the level's line of `docs/level-lessons.tsv`: the board cells (row,column=code of the",
+            "text form) that take the lesson away, and *Without it* what the solver finds on that variant. The",
+            "variant must be unsolvable, or at least 20 % and 4 keys longer, and its own shortest solution must",
+            "not win the real level.", "",
+            "| # | Skill | Title | Idea | Recording | Shortest | States | s | P/D/R | Its shortest solution uses "
+            "| Lesson | Without it |",
+            "|---|---|---|---|---|---|---|---|---|---|---|---|"]
     for r in rows:
         out.append(f"| {r['number']} | {SKILLS[r['skill']]} | {r['title']} | {ideas.get(r['title'], '')} | "
                    f"{r['rec']} | {r['shortest']} | {r['states']} | {r['seconds']:.2f} | "
-                   f"{r['picks']}/{r['drops']}/{r['rides']} | {', '.join(r['used'])} |")
+                   f"{r['picks']}/{r['drops']}/{r['rides']} | {', '.join(r['used'])} | "
+                   f"{r['lesson'].replace(';', '; ')} | {r['without']} |")
     where = []
     for rule in RULES:
         levels = [str(r["number"]) for r in rows if rule in r["used"]]
@@ -338,13 +427,15 @@ def markdown(rows, path, chart_path, pictures_dir=None):
             "--pictures docs/levels`",
             "regenerates this page, the chart and the pictures from a build (`build/bin/kelvory-cli`), and fails when a",
             "recording is more than 10 % over the shortest length, a title repeats, the numbering has a gap,",
-            "two boards differ in fewer than 30 of their 300 cells, or a level has no idea written down."]
+            "two boards differ in fewer than 30 of their 300 cells, a level has no idea written down, or a",
+            "level can be won about as fast without its lesson."]
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
 
 
 def report(args):
     rows = []
+    lessons = read_lessons()
     with tempfile.TemporaryDirectory() as tmp:
         levels, failures = measure(args.cli, level_texts(args.folder or FOLDER), tmp)
         for level in levels:
@@ -358,19 +449,35 @@ def report(args):
             if not c:
                 failures.append(f"level {n}: its shortest solution does not play")
                 continue
+            # Every level but the tutorial has a lesson, needed to win it.
+            lesson, pending, without = lessons.get(level["title"], (None, ""))[0], "", ""
+            if n > 1 and lesson is None:
+                failures.append(f"level {n}: no lesson for {level['title']!r} in docs/level-lessons.tsv")
+            elif n > 1:
+                pending = lessons[level["title"]][1]
+                without, problem = lesson_cost(args.cli, level, lesson, tmp)
+                if problem and not pending:
+                    failures.append(f"level {n} ({level['title']}): {problem}")
+                elif pending and not problem:
+                    failures.append(f"level {n} ({level['title']}): its lesson is needed now, "
+                                    "take the mark off its line in docs/level-lessons.tsv")
+                elif pending:
+                    print(f"level {n} ({level['title']}) still to be reworked: {problem}")
             rows.append({"number": n, "lev": level["lev"], "skill": level["skill"], "title": level["title"],
                          "author": level["author"], "hint": level["hint"],
                          "rec": level["recording"]["length"], "shortest": s["length"],
-                         "states": s["states"], "seconds": s["seconds"], **c})
+                         "states": s["states"], "seconds": s["seconds"],
+                         "lesson": ";".join(f"{r},{c}={x}" for r, c, x in lesson or []),
+                         "without": (without or "") + (" (to be reworked)" if pending else ""), **c})
         # Drawn while the packed levels are still there.
         if args.pictures and rows:
             failures += pictures(args.cli, rows, args.pictures)
-    print("| # | Skill | Title | Recording | Shortest | States | s | Pick-ups/drops/rides | Rules its shortest solution uses |")
-    print("|---|---|---|---|---|---|---|---|---|")
+    print("| # | Skill | Title | Recording | Shortest | States | s | Pick-ups/drops/rides | Rules its shortest solution uses | Without its lesson |")
+    print("|---|---|---|---|---|---|---|---|---|---|")
     for r in rows:
         print(f"| {r['number']} | {SKILLS[r['skill']]} | {r['title']} | {r['rec']} | {r['shortest']} | "
               f"{r['states']} | {r['seconds']:.2f} | {r['picks']}/{r['drops']}/{r['rides']} | "
-              f"{', '.join(r['used'])} |")
+              f"{', '.join(r['used'])} | {r['without']} |")
     print()
     for s in range(4):
         g = [r for r in rows if r["skill"] == s]
@@ -393,7 +500,9 @@ def report(args):
         if r["author"] != "Kelvory Team" or not r["hint"]:
             failures.append(f"level {r['number']}: author or hint")
     # The difficulty rises: from each skill to the next in states explored and in
-    # pick-ups+drops+rides, and level by level within the order (the tutorial aside).
+    # pick-ups+drops+rides, and the skills follow the numbers. Within a skill a level
+    # may explore fewer states than the one before: a board reworked so that its
+    # lesson is needed keeps its number and its place among its concept's levels.
     medians = []
     for k in range(4):
         g = [r for r in rows if r["skill"] == k]
@@ -405,9 +514,9 @@ def report(args):
             failures.append(f"{hi} medians (states {s2:g}, pick-ups+drops+rides {m2:g}) do not rise "
                             f"above {lo} (states {s1:g}, {m1:g})")
     for a, b in zip(rows[1:], rows[2:]):
-        if b["skill"] < a["skill"] or b["states"] < a["states"]:
-            failures.append(f"level {b['number']} ({b['states']} states, skill {b['skill']}) comes after "
-                            f"level {a['number']} ({a['states']} states, skill {a['skill']}): run order")
+        if b["skill"] < a["skill"]:
+            failures.append(f"level {b['number']} (skill {b['skill']}) comes after "
+                            f"level {a['number']} (skill {a['skill']})")
     for i, a in enumerate(rows):
         for b in rows[i + 1:]:
             d = sum(x != y for ra, rb in zip(a["board"], b["board"]) for x, y in zip(ra, rb))

@@ -484,13 +484,16 @@ QString frmHelp::SolutionsText()
            "recorded keystroke; any other key asks whether to leave playback mode. When the level's title has "
            "changed since the recording was made, you are asked before it is played.\n"
            "\n"
-           "The recorded solutions of the shipped levels were made exactly this way, by playing each level "
-           "through with recording on. A recording can be passed on as a file, just like a level. To check the "
-           "recordings of a whole level folder without playing them, run\n"
+           "The recorded solutions of the shipped levels were not played by hand: each is the shortest solution "
+           "that the game's solver found by trying every position, written in the same file form with "
+           "kelvory-cli solve --rec. No level can be completed in fewer keystrokes. A recording can be passed on "
+           "as a file, just like a level. To check the recordings of a whole level folder without playing them, "
+           "run\n"
            "\n"
            "   kelvory-cli verify FOLDER\n"
            "\n"
-           "which replays the recording of every level in the folder and tells whether it still solves it.\n");
+           "which replays the recording of every level in the folder and tells whether it still solves it; with "
+           "--optimal it also solves each level and tells whether its recording is a shortest one.\n");
 }
 
 QString frmHelp::HintsText()

@@ -231,7 +231,7 @@ TEST_F(HelpTest, TheTextPagesSayWhatTheyAreAbout)
         {help->txt1, "Rules of the Game:", {"boxed computer", "freeze", "pirate", "mouse", "worm", "falls"}},
         {help->txt4, "Licensing:", {"free to share", "level editor", ".lev"}},
         {help->txt5, "Disclaimer:", {"without warranty", "liable"}},
-        {help->txt6, "Solutions:", {"Kvry0001.rec", "level folder", "kelvory-cli verify", "space bar"}},
+        {help->txt6, "Solutions:", {"Kvry0001.rec", "level folder", "kelvory-cli verify", "space bar", "kelvory-cli solve --rec"}},
         {help->txt7, "Hints:", {"telephone", "busy", "Monday to Friday", "9:00am to 5:00pm"}},
         {help->txt8, "Level Editor:", {"Kvry0001.lev", "Shift", "exactly one technician", "palette"}},
     };
