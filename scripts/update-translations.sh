@@ -41,8 +41,10 @@ for path in sys.argv[1:]:
     for english in unfinished:
         print(f"{path.rsplit('/', 1)[-1]}: unfinished: {english[:100]}")
     # A translation must keep the changing parts (%1, %L1, ...) of its source.
+    # A plural message is checked form by form.
     for english, translation in re.findall(source + r'<translation>(.*?)</translation>', text, re.S):
-        if sorted(re.findall(r'%L?\d', english)) != sorted(re.findall(r'%L?\d', translation)):
+        forms = re.findall(r'<numerusform>(.*?)</numerusform>', translation, re.S) or [translation]
+        if any(sorted(re.findall(r'%L?\d', english)) != sorted(re.findall(r'%L?\d', form)) for form in forms):
             print(f"{path.rsplit('/', 1)[-1]}: the marks %N differ: {english[:100]}")
             failed = True
     total = text.count("<message>")

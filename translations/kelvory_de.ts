@@ -47,6 +47,10 @@
         <source>Check stopped (%1).</source>
         <translation>Prüfung abgebrochen (%1).</translation>
     </message>
+    <message>
+        <source>No solution: the level is lost from its start, with copies of Windows but no boxed computer or no rival O/S diskette to destroy them.</source>
+        <translation>Keine Lösung: Das Level ist von Anfang an verloren – es gibt Windows-Kopien, aber keinen verpackten Computer oder keine Konkurrenz-Diskette, um sie zu vernichten.</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -73,10 +77,6 @@
     <message>
         <source>Are you sure you want to quit without saving changes?</source>
         <translation>Wirklich beenden, ohne die Änderungen zu speichern?</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes to this level before closing the editor?</source>
-        <translation>Sollen die Änderungen an diesem Level vor dem Schließen des Editors gespeichert werden?</translation>
     </message>
     <message>
         <source>Save the solution found by the last check as this level&apos;s recording?</source>
@@ -231,6 +231,242 @@
     </message>
 </context>
 <context>
+    <name>KeyNames</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Schrägstrich</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPage</name>
+    <message>
+        <source>Walk left</source>
+        <translation>Nach links gehen</translation>
+    </message>
+    <message>
+        <source>Walk right</source>
+        <translation>Nach rechts gehen</translation>
+    </message>
+    <message>
+        <source>Climb or ride up</source>
+        <translation>Klettern oder hochfahren</translation>
+    </message>
+    <message>
+        <source>Down through a gate</source>
+        <translation>Durch eine Tür nach unten</translation>
+    </message>
+    <message>
+        <source>Pick up or drop</source>
+        <translation>Aufheben oder ablegen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Nächstes Level</translation>
+    </message>
+    <message>
+        <source>Previous level</source>
+        <translation>Vorheriges Level</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Zeig mir</translation>
+    </message>
+    <message>
+        <source>Larger board</source>
+        <translation>Spielfeld größer</translation>
+    </message>
+    <message>
+        <source>Smaller board</source>
+        <translation>Spielfeld kleiner</translation>
+    </message>
+    <message>
+        <source>Normal board size</source>
+        <translation>Normale Spielfeldgröße</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Closing a test-play</source>
+        <translation>Beenden eines Testspiels</translation>
+    </message>
+    <message>
+        <source>Rebooting a lost level</source>
+        <translation>Neustart eines verlorenen Levels</translation>
+    </message>
+</context>
+<context>
+    <name>PackExchange</name>
+    <message>
+        <source>Import Level Pack</source>
+        <translation>Level-Paket importieren</translation>
+    </message>
+    <message>
+        <source>Kelvory level packs (*.kelvory)</source>
+        <translation>Kelvory-Level-Pakete (*.kelvory)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: it %2.</source>
+        <translation>%1 kann nicht importiert werden: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import the level folder &quot;%1&quot; with %n level(s) from %2?</source>
+        <translation>
+            <numerusform>Den Level-Ordner „%1“ mit %n Level aus %2 importieren?</numerusform>
+            <numerusform>Den Level-Ordner „%1“ mit %n Levels aus %2 importieren?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written by %1.</source>
+        <translation>Geschrieben von %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2.</source>
+        <translation>%1 wurde nicht importiert: %2.</translation>
+    </message>
+    <message>
+        <source>Export Level Folder</source>
+        <translation>Level-Ordner exportieren</translation>
+    </message>
+    <message>
+        <source>The level folder was not exported: %1.</source>
+        <translation>Der Level-Ordner wurde nicht exportiert: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Progression</name>
     <message>
         <source>You have completed all the levels. If you enjoyed the game,<byte value="xd"/>please write a new level using the level editor and e-mail it<byte value="xd"/>to us for inclusion in the next version of Kelvory.<byte value="xd"/>See the online help for details.</source>
@@ -315,6 +551,114 @@
     <message>
         <source>Specified Folder does not exist.</source>
         <translation>Den angegebenen Ordner gibt es nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::ClickToWalk</name>
+    <message>
+        <source>Ivo is not on the board.</source>
+        <translation>Ivo ist nicht auf dem Spielfeld.</translation>
+    </message>
+    <message>
+        <source>Ivo cannot stand there.</source>
+        <translation>Dort kann Ivo nicht stehen.</translation>
+    </message>
+    <message>
+        <source>Ivo cannot get there by walking, climbing, falling or riding.</source>
+        <translation>Dorthin kommt Ivo weder gehend noch kletternd, fallend oder mit dem Aufzug.</translation>
+    </message>
+    <message>
+        <source>The way there would break a false floor.</source>
+        <translation>Der Weg dorthin würde einen morschen Boden durchbrechen.</translation>
+    </message>
+    <message>
+        <source>The mouse would run away.</source>
+        <translation>Die Maus würde weglaufen.</translation>
+    </message>
+    <message>
+        <source>The way there goes through a password gate.</source>
+        <translation>Der Weg dorthin führt durch eine Passworttür.</translation>
+    </message>
+    <message>
+        <source>The way there would set something moving.</source>
+        <translation>Auf dem Weg dorthin würde etwas in Bewegung geraten.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::KeyCaptureButton</name>
+    <message>
+        <source>Press a key...</source>
+        <translation>Taste drücken …</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::KeysPage</name>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Click a key, then press the key you want for it. Ctrl+Z and Ctrl+Y undo and redo whatever keys you choose.</source>
+        <translation>Klicke auf eine Taste und drücke dann die Taste, die du dafür möchtest. Strg+Z und Strg+Y nehmen zurück und wiederholen, egal welche Tasten du wählst.</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen: take a letter, a digit, an arrow, a function key or another key with a name.</source>
+        <translation>Diese Taste kann nicht gewählt werden: Nimm einen Buchstaben, eine Ziffer, eine Pfeiltaste, eine Funktionstaste oder eine andere Taste mit Namen.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of %2. Give %2 another key first.</source>
+        <translation>%1 ist schon die Taste für %2. Gib %2 zuerst eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>%1 is kept for %2.</source>
+        <translation>%1 ist für %2 reserviert.</translation>
+    </message>
+    <message>
+        <source>Pick up or drop takes a letter or digit key, without Ctrl, Alt or Shift.</source>
+        <translation>Aufheben oder Ablegen braucht eine Buchstaben- oder Zifferntaste, ohne Strg, Alt oder Umschalt.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::ReplayBar</name>
+    <message>
+        <source>To the start (Home)</source>
+        <translation>Zum Anfang (Pos1)</translation>
+    </message>
+    <message>
+        <source>One key back (Left)</source>
+        <translation>Eine Taste zurück (Links)</translation>
+    </message>
+    <message>
+        <source>Play or pause (Space)</source>
+        <translation>Abspielen oder anhalten (Leertaste)</translation>
+    </message>
+    <message>
+        <source>One key on (Right)</source>
+        <translation>Eine Taste weiter (Rechts)</translation>
+    </message>
+    <message>
+        <source>To the end (End)</source>
+        <translation>Zum Ende (Ende)</translation>
+    </message>
+    <message>
+        <source>Speed (+ and -)</source>
+        <translation>Geschwindigkeit (+ und -)</translation>
+    </message>
+    <message>
+        <source>Keys played: drag to jump</source>
+        <translation>Gespielte Tasten: ziehen zum Springen</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Play on yourself from here (T or Escape); the keys played so far count as help</source>
+        <translation>Von hier an selbst weiterspielen (T oder Escape); die bisher gespielten Tasten zählen als Hilfe</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -425,6 +769,18 @@
     <message>
         <source>Check whether the level can be solved (K)</source>
         <translation>Prüfen, ob sich das Level lösen lässt (K)</translation>
+    </message>
+    <message>
+        <source>Paste Level</source>
+        <translation>Level einfügen</translation>
+    </message>
+    <message>
+        <source>The clipboard does not hold a level&apos;s text (as kelvory-cli dump writes it): %1.</source>
+        <translation>Die Zwischenablage enthält keinen Level-Text (wie ihn kelvory-cli dump schreibt): %1.</translation>
+    </message>
+    <message>
+        <source>Level saved</source>
+        <translation>Level gespeichert</translation>
     </message>
 </context>
 <context>
@@ -571,7 +927,7 @@
     </message>
     <message>
         <source> · par&#xa0;%1</source>
-        <translation> · Par %1</translation>
+        <translation> · Par&#xa0;%1</translation>
     </message>
     <message>
         <source>; par: its shortest solution takes 1 move</source>
@@ -669,6 +1025,26 @@
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Best result not recorded</source>
+        <translation>Bestwert nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Show me: the whole solution, 1 move. Space pauses, the arrows step, T takes over.</source>
+        <translation>Zeig mir: die ganze Lösung, 1 Zug. Leertaste hält an, die Pfeile gehen schrittweise, T übernimmt.</translation>
+    </message>
+    <message>
+        <source>Show me: the whole solution, %1 moves. Space pauses, the arrows step, T takes over.</source>
+        <translation>Zeig mir: die ganze Lösung, %1 Züge. Leertaste hält an, die Pfeile gehen schrittweise, T übernimmt.</translation>
+    </message>
+    <message>
+        <source>Watching the recording will restart your level. Do you wish to continue?</source>
+        <translation>Zum Ansehen der Aufzeichnung wird dein Level neu gestartet. Möchtest du fortfahren?</translation>
+    </message>
+    <message>
+        <source>Watching the level&apos;s recording. Space pauses, the arrows step, T takes over.</source>
+        <translation>Die Aufzeichnung des Levels läuft. Leertaste hält an, die Pfeile gehen schrittweise, T übernimmt.</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::frmHelp</name>
@@ -701,65 +1077,6 @@ Achte auf die Fallen. Ein Raubkopierer, den eine Windows-Kopie berührt, macht e
 </translation>
     </message>
     <message>
-        <source>The following is a short description of the various keyboard commands:
-------------------------------------------------------------------------
-
-   X = pickup or drop an object
-   U = undo the last move
-   Y = redo: take back the last undo (Ctrl+Y as well), step by step, as far as undo went back
-   R = restart the current level
-   N = next level
-   P = previous level
-   L = load a particular level
-   S = save the current level (separate saves can be done for each level)
-   E = restore the current level
-   C = record keystrokes for later playback.  The keystrokes will only be saved to a file if and when
-         you complete the level while recording.  The file goes to the level folder and is named
-         after the level: Kvry0001.rec for level 1.
-   K = playback previously saved keystrokes for the current level. Each time you hit the space bar,
-         the next keystroke is played; any other key asks to leave playback.
-   H = show me: the next move of a shortest way to win from here, played for you.  While it
-         thinks, any key stops it; when there is no way left, it says so.
-   O = options: sound, falling speed and board size
-   ? = brings up the Kelvory help screen
-   Q = quit the game
-
-The window: Ctrl+plus and Ctrl+minus make the board larger or smaller, Ctrl+0 gives it its
-normal size, and F11 switches full screen on and off.
-
-As well, you can click on the icon of the phone to call the technical hotline and get a hint!
-</source>
-        <translation>Hier eine kurze Beschreibung der Tastaturbefehle:
--------------------------------------------------
-
-   X = ein Objekt aufheben oder ablegen
-   U = den letzten Zug zurücknehmen
-   Y = wiederholen: das letzte Zurücknehmen aufheben (auch Strg+Y), Schritt für Schritt, so weit
-         zurückgenommen wurde
-   R = das aktuelle Level neu starten
-   N = nächstes Level
-   P = vorheriges Level
-   L = ein bestimmtes Level laden
-   S = das aktuelle Level speichern (für jedes Level gibt es einen eigenen Spielstand)
-   E = das aktuelle Level wiederherstellen
-   C = Tastendrücke zum späteren Abspielen aufzeichnen.  Sie werden nur dann in eine Datei
-         gespeichert, wenn du das Level während der Aufnahme schaffst.  Die Datei kommt in den
-         Level-Ordner und trägt den Namen des Levels: Kvry0001.rec für Level 1.
-   K = die gespeicherten Tastendrücke des aktuellen Levels abspielen. Jeder Druck auf die
-         Leertaste spielt den nächsten Tastendruck; jede andere Taste fragt, ob das Abspielen endet.
-   H = zeig mir: der nächste Zug eines kürzesten Wegs zum Sieg, für dich gespielt.  Solange es
-         nachdenkt, hält jede Taste es an; gibt es keinen Weg mehr, sagt es das.
-   O = Optionen: Ton, Fallgeschwindigkeit, Spielfeldgröße und Sprache
-   ? = öffnet die Kelvory-Hilfe
-   Q = das Spiel beenden
-
-Das Fenster: Strg+Plus und Strg+Minus machen das Spielfeld größer oder kleiner, Strg+0 gibt
-ihm seine normale Größe, und F11 schaltet den Vollbildmodus ein und aus.
-
-Außerdem kannst du auf das Telefon klicken, um die technische Hotline anzurufen und einen Tipp zu bekommen!
-</translation>
-    </message>
-    <message>
         <source>Licensing:
 ----------
 
@@ -789,38 +1106,6 @@ Kelvory is a game. The operating systems, computers, pirates and viruses in it a
 Kelvory wird &quot;wie es ist&quot; bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art, einschließlich, aber nicht beschränkt auf die Gewährleistung der Marktgängigkeit, der Eignung für einen bestimmten Zweck und der Nichtverletzung von Rechten. In keinem Fall haften die Macher von Kelvory für Ansprüche, Schäden oder sonstige Verpflichtungen, die aus der Nutzung dieses Spiels oder der Unmöglichkeit seiner Nutzung entstehen.
 
 Kelvory ist ein Spiel. Die Betriebssysteme, Computer, Raubkopierer und Viren darin sind erfunden, und beim Spielen kommt kein echter Computer zu Schaden.
-</translation>
-    </message>
-    <message>
-        <source>Solutions:
-----------
-
-Every level can be solved, and a solution can be kept as a keystroke recording.
-
-A recording is made in the game: press C at the start of a level to switch recording on, then play the level through. When you complete the level while recording, your keystrokes are saved in the level folder in a file named after the level: Kvry0001.rec for level 1, Kvry0012.rec for level 12, and so on. A new recording of the same level replaces the old one. Pressing C again before the end switches recording off and forgets the keystrokes.
-
-To watch a recording, load its level and press K. Each press of the space bar plays the next recorded keystroke; any other key asks whether to leave playback mode. When the level&apos;s title has changed since the recording was made, you are asked before it is played.
-
-The recorded solutions of the shipped levels were made exactly this way, by playing each level through with recording on. A recording can be passed on as a file, just like a level. To check the recordings of a whole level folder without playing them, run
-
-   kelvory-cli verify FOLDER
-
-which replays the recording of every level in the folder and tells whether it still solves it.
-</source>
-        <translation>Lösungen:
----------
-
-Jedes Level ist lösbar, und eine Lösung lässt sich als Aufzeichnung der Tastendrücke aufbewahren.
-
-Aufgezeichnet wird im Spiel: Drücke am Anfang eines Levels C, um die Aufnahme einzuschalten, und spiele das Level dann durch. Schaffst du das Level während der Aufnahme, werden deine Tastendrücke im Level-Ordner in einer Datei gespeichert, die nach dem Level heißt: Kvry0001.rec für Level 1, Kvry0012.rec für Level 12 und so weiter. Eine neue Aufzeichnung desselben Levels ersetzt die alte. Drückst du vor dem Ende noch einmal C, endet die Aufnahme und die Tastendrücke werden vergessen.
-
-Um eine Aufzeichnung anzusehen, lade ihr Level und drücke K. Jeder Druck auf die Leertaste spielt den nächsten aufgezeichneten Tastendruck; jede andere Taste fragt, ob der Abspielmodus enden soll. Hat sich der Titel des Levels seit der Aufnahme geändert, wirst du vor dem Abspielen gefragt.
-
-Die aufgezeichneten Lösungen der mitgelieferten Level sind genau so entstanden, indem jedes Level mit eingeschalteter Aufnahme durchgespielt wurde. Eine Aufzeichnung lässt sich wie ein Level als Datei weitergeben. Um die Aufzeichnungen eines ganzen Level-Ordners zu prüfen, ohne sie abzuspielen, starte
-
-   kelvory-cli verify ORDNER
-
-Das spielt die Aufzeichnung jedes Levels im Ordner nach und sagt, ob sie es noch löst.
 </translation>
     </message>
     <message>
@@ -974,6 +1259,133 @@ Level-Dateien: Jedes Level ist eine Datei im Level-Ordner, benannt mit &quot;Kvr
     <message>
         <source>Return</source>
         <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Solutions:
+----------
+
+Every level can be solved, and a solution can be kept as a keystroke recording.
+
+A recording is made in the game: press C at the start of a level to switch recording on, then play the level through. When you complete the level while recording, your keystrokes are saved in the level folder in a file named after the level: Kvry0001.rec for level 1, Kvry0012.rec for level 12, and so on. A new recording of the same level replaces the old one. Pressing C again before the end switches recording off and forgets the keystrokes.
+
+To watch a recording, load its level and press K. Each press of the space bar plays the next recorded keystroke; any other key asks whether to leave playback mode. When the level&apos;s title has changed since the recording was made, you are asked before it is played.
+
+The recorded solutions of the shipped levels were not played by hand: each is the shortest solution that the game&apos;s solver found by trying every position, written in the same file form with kelvory-cli solve --rec. No level can be completed in fewer keystrokes. A recording can be passed on as a file, just like a level. To check the recordings of a whole level folder without playing them, run
+
+   kelvory-cli verify FOLDER
+
+which replays the recording of every level in the folder and tells whether it still solves it; with --optimal it also solves each level and tells whether its recording is a shortest one.
+</source>
+        <translation>Lösungen:
+---------
+
+Jedes Level ist lösbar, und eine Lösung lässt sich als Aufzeichnung der Tastendrücke aufbewahren.
+
+Aufgezeichnet wird im Spiel: Drücke am Anfang eines Levels C, um die Aufnahme einzuschalten, und spiele das Level dann durch. Schaffst du das Level während der Aufnahme, werden deine Tastendrücke im Level-Ordner in einer Datei gespeichert, die nach dem Level heißt: Kvry0001.rec für Level 1, Kvry0012.rec für Level 12 und so weiter. Eine neue Aufzeichnung desselben Levels ersetzt die alte. Drückst du vor dem Ende noch einmal C, endet die Aufnahme und die Tastendrücke werden vergessen.
+
+Um eine Aufzeichnung anzusehen, lade ihr Level und drücke K. Jeder Druck auf die Leertaste spielt den nächsten aufgezeichneten Tastendruck; jede andere Taste fragt, ob der Abspielmodus enden soll. Hat sich der Titel des Levels seit der Aufnahme geändert, wirst du vor dem Abspielen gefragt.
+
+Die aufgezeichneten Lösungen der mitgelieferten Level wurden nicht von Hand gespielt: Jede ist die kürzeste Lösung, die der Löser des Spiels durch Ausprobieren jeder Stellung gefunden hat, in derselben Dateiform geschrieben mit kelvory-cli solve --rec. Kein Level lässt sich mit weniger Tastendrücken schaffen. Eine Aufzeichnung lässt sich wie ein Level als Datei weitergeben. Um die Aufzeichnungen eines ganzen Level-Ordners zu prüfen, ohne sie abzuspielen, starte
+
+   kelvory-cli verify ORDNER
+
+Das spielt die Aufzeichnung jedes Levels im Ordner nach und sagt, ob sie es noch löst; mit --optimal löst es außerdem jedes Level und sagt, ob seine Aufzeichnung eine kürzeste ist.
+</translation>
+    </message>
+    <message>
+        <source>The following is a short description of the various keyboard commands:
+------------------------------------------------------------------------
+
+   X = pickup or drop an object
+   U = undo the last move
+   Y = redo: take back the last undo (Ctrl+Y as well), step by step, as far as undo went back
+   R = restart the current level
+   N = next level
+   P = previous level
+   L = load a particular level
+   S = save the current level (separate saves can be done for each level)
+   E = restore the current level
+   C = record keystrokes for later playback.  The keystrokes will only be saved to a file if and when
+         you complete the level while recording.  The file goes to the level folder and is named
+         after the level: Kvry0001.rec for level 1.
+   K = playback previously saved keystrokes for the current level. Each time you hit the space bar,
+         the next keystroke is played; any other key asks to leave playback.
+   H = show me: the next move of a shortest way to win from here, played for you.  While it
+         thinks, any key stops it; when there is no way left, it says so.
+   O = options: sound, falling speed and board size
+   ? = brings up the Kelvory help screen
+   Q = quit the game
+
+The replay mode: Shift+K watches the level&apos;s recording from the level&apos;s start, Shift+H Show
+me&apos;s whole solution from here.  The space bar plays or pauses, the arrows step a key either way,
+Home and End jump, + and - change the speed (0.5x to 8x), and T takes over: you play on from
+there, the keys played so far counted as help.
+
+The window: Ctrl+plus and Ctrl+minus make the board larger or smaller, Ctrl+0 gives it its
+normal size, and F11 switches full screen on and off.
+
+Keys of your own: the Keys page of the options gives any command another key. Ctrl+Z and Ctrl+Y
+undo and redo whatever keys you choose.
+
+The mouse: click a cell to walk Ivo there (any key stops him), or click the item beside him to
+pick it up or the cell beside him to drop; the right button undoes.
+
+Gamepad: d-pad or left stick = walk, A = pickup or drop, B = undo, Y = restart, Start = options,
+         left shoulder = show me, right shoulder and X = larger and smaller board; in a message,
+         A is Enter and B is Escape.
+
+Ctrl+C copies the level as text, to paste into the editor or give to others.
+
+As well, you can click on the icon of the phone to call the technical hotline and get a hint!
+</source>
+        <translation>Hier eine kurze Beschreibung der Tastaturbefehle:
+-------------------------------------------------
+
+   X = ein Objekt aufheben oder ablegen
+   U = den letzten Zug zurücknehmen
+   Y = wiederholen: das letzte Zurücknehmen aufheben (auch Strg+Y), Schritt für Schritt, so weit
+         zurückgenommen wurde
+   R = das aktuelle Level neu starten
+   N = nächstes Level
+   P = vorheriges Level
+   L = ein bestimmtes Level laden
+   S = das aktuelle Level speichern (für jedes Level gibt es einen eigenen Spielstand)
+   E = das aktuelle Level wiederherstellen
+   C = Tastendrücke zum späteren Abspielen aufzeichnen.  Sie werden nur dann in eine Datei
+         gespeichert, wenn du das Level während der Aufnahme schaffst.  Die Datei kommt in den
+         Level-Ordner und trägt den Namen des Levels: Kvry0001.rec für Level 1.
+   K = die gespeicherten Tastendrücke des aktuellen Levels abspielen. Jeder Druck auf die
+         Leertaste spielt den nächsten Tastendruck; jede andere Taste fragt, ob das Abspielen endet.
+   H = zeig mir: der nächste Zug eines kürzesten Wegs zum Sieg, für dich gespielt.  Solange es
+         nachdenkt, hält jede Taste es an; gibt es keinen Weg mehr, sagt es das.
+   O = Optionen: Ton, Fallgeschwindigkeit, Spielfeldgröße und Sprache
+   ? = öffnet die Kelvory-Hilfe
+   Q = das Spiel beenden
+
+Der Wiedergabemodus: Umschalt+K zeigt die Aufzeichnung des Levels von seinem Anfang an,
+Umschalt+H die ganze Lösung von „Zeig mir“ von hier aus.  Die Leertaste spielt ab oder hält an,
+die Pfeile gehen eine Taste vor oder zurück, Pos1 und Ende springen, + und - ändern die
+Geschwindigkeit (0,5x bis 8x), und T übernimmt: Du spielst von dort an selbst weiter, die bis
+dahin gespielten Tasten zählen als Hilfe.
+
+Das Fenster: Strg+Plus und Strg+Minus machen das Spielfeld größer oder kleiner, Strg+0 gibt
+ihm seine normale Größe, und F11 schaltet den Vollbildmodus ein und aus.
+
+Eigene Tasten: Die Seite „Tasten“ in den Optionen gibt jedem Befehl eine andere Taste. Strg+Z
+und Strg+Y nehmen zurück und wiederholen, egal welche Tasten du wählst.
+
+Die Maus: Klicke auf ein Feld, damit Ivo dorthin geht (jede Taste hält ihn an), oder klicke auf
+den Gegenstand neben ihm, um ihn aufzuheben, oder auf das Feld neben ihm, um abzulegen; die
+rechte Maustaste nimmt zurück.
+
+Gamepad: Steuerkreuz oder linker Stick = gehen, A = aufheben oder ablegen, B = zurücknehmen,
+         Y = neu starten, Start = Optionen, linke Schultertaste = zeig mir, rechte Schultertaste
+         und X = Spielfeld größer und kleiner; in einer Meldung ist A Enter und B Escape.
+
+Strg+C kopiert das Level als Text, um es in den Editor einzufügen oder weiterzugeben.
+
+Außerdem kannst du auf das Telefon klicken, um die technische Hotline anzurufen und einen Tipp zu bekommen!
+</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1611,26 @@ Danke fürs Spielen!</translation>
         <source>its shortest solution takes %1 moves</source>
         <translation>die kürzeste Lösung braucht %1 Züge</translation>
     </message>
+    <message>
+        <source>The selected level as play starts it</source>
+        <translation>Das gewählte Level, wie das Spiel beginnt</translation>
+    </message>
+    <message>
+        <source>&amp;Import pack...</source>
+        <translation>Paket &amp;importieren …</translation>
+    </message>
+    <message>
+        <source>Add the level folder of a level pack (.kelvory) to your levels</source>
+        <translation>Den Level-Ordner eines Level-Pakets (.kelvory) zu deinen Levels hinzufügen</translation>
+    </message>
+    <message>
+        <source>E&amp;xport folder...</source>
+        <translation>Ordner e&amp;xportieren …</translation>
+    </message>
+    <message>
+        <source>Write the shown level folder as one level pack file to give to others</source>
+        <translation>Den gezeigten Level-Ordner als eine Level-Paket-Datei schreiben, um ihn weiterzugeben</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::frmMessage</name>
@@ -1272,6 +1704,18 @@ Danke fürs Spielen!</translation>
     <message>
         <source>Language:</source>
         <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>This screen holds up to %1 pixels per cell.</source>
+        <translation>Dieser Bildschirm fasst höchstens %1 Pixel pro Feld.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
     </message>
 </context>
 <context>

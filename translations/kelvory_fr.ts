@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>The level is already won at its start: it holds no copy of Windows to destroy.</source>
-        <translation>Le niveau est déjà gagné au départ : il ne contient aucune copie de Windows à détruire.</translation>
+        <translation>Le niveau est déjà gagné au départ&#xa0;: il ne contient aucune copie de Windows à détruire.</translation>
     </message>
     <message>
         <source>Solvable: the shortest solution takes %1 (%2).</source>
-        <translation>Soluble : la solution la plus courte demande %1 (%2).</translation>
+        <translation>Soluble&#xa0;: la solution la plus courte demande %1 (%2).</translation>
     </message>
     <message>
         <source>%1 move</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>No solution: every reachable position was explored (%1).</source>
-        <translation>Aucune solution : toutes les positions accessibles ont été explorées (%1).</translation>
+        <translation>Aucune solution&#xa0;: toutes les positions accessibles ont été explorées (%1).</translation>
     </message>
     <message>
         <source>Not decided within %1 seconds (%2).</source>
@@ -46,6 +46,10 @@
     <message>
         <source>Check stopped (%1).</source>
         <translation>Vérification arrêtée (%1).</translation>
+    </message>
+    <message>
+        <source>No solution: the level is lost from its start, with copies of Windows but no boxed computer or no rival O/S diskette to destroy them.</source>
+        <translation>Pas de solution&#xa0;: le niveau est perdu dès le départ, avec des copies de Windows mais sans ordinateur emballé ou sans disquette rivale pour les détruire.</translation>
     </message>
 </context>
 <context>
@@ -60,27 +64,23 @@
     </message>
     <message>
         <source> Current Selection:  %1</source>
-        <translation> Sélection actuelle :  %1</translation>
+        <translation> Sélection actuelle&#xa0;:  %1</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the playing field?</source>
-        <translation>Voulez-vous vraiment vider le terrain de jeu ?</translation>
+        <translation>Voulez-vous vraiment vider le terrain de jeu&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to load a new level<byte value="xd"/>without saving changes to the current level?</source>
-        <translation>Voulez-vous vraiment charger un nouveau niveau<byte value="xd"/>sans enregistrer les modifications du niveau actuel ?</translation>
+        <translation>Voulez-vous vraiment charger un nouveau niveau<byte value="xd"/>sans enregistrer les modifications du niveau actuel&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving changes?</source>
-        <translation>Voulez-vous vraiment quitter sans enregistrer les modifications ?</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes to this level before closing the editor?</source>
-        <translation>Voulez-vous enregistrer les modifications de ce niveau avant de fermer l&apos;éditeur ?</translation>
+        <translation>Voulez-vous vraiment quitter sans enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Save the solution found by the last check as this level&apos;s recording?</source>
-        <translation>Enregistrer la solution trouvée par la dernière vérification comme l&apos;enregistrement de ce niveau ?</translation>
+        <translation>Enregistrer la solution trouvée par la dernière vérification comme l&apos;enregistrement de ce niveau&#xa0;?</translation>
     </message>
     <message>
         <source>You must have 1 (and only 1) computer technician on the board.</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Test-play: %1  (Q returns to the editor)</source>
-        <translation>Essai : %1  (Q revient à l&apos;éditeur)</translation>
+        <translation>Essai&#xa0;: %1  (Q revient à l&apos;éditeur)</translation>
     </message>
     <message>
         <source>a level without title</source>
@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>The file %1 could not be read: it is not a regular file.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être lu : ce n&apos;est pas un fichier ordinaire.</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être lu&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The file %1 could not be read: it is larger than 1 MiB, too large for a level file.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être lu : il dépasse 1 Mio, trop pour un fichier de niveau.</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être lu&#xa0;: il dépasse 1 Mio, trop pour un fichier de niveau.</translation>
     </message>
     <message>
         <source>The file %1 is not readable by this version of the game level loader.</source>
@@ -115,15 +115,15 @@
     </message>
     <message>
         <source>The file %1 is damaged: %2.</source>
-        <translation>Le fichier %1 est endommagé : %2.</translation>
+        <translation>Le fichier %1 est endommagé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 already exists. Do you wish to overwrite it?</source>
-        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The file %1 was saved, but its folder could not be flushed to the disk: a power cut may still lose it.</source>
-        <translation>Le fichier %1 a été enregistré, mais son dossier n&apos;a pas pu être écrit sur le disque : une coupure de courant peut encore le faire perdre.</translation>
+        <translation>Le fichier %1 a été enregistré, mais son dossier n&apos;a pas pu être écrit sur le disque&#xa0;: une coupure de courant peut encore le faire perdre.</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
@@ -134,7 +134,7 @@
     <name>Game</name>
     <message>
         <source>Level #%1 by %2:  %3</source>
-        <translation>Niveau n° %1 par %2 :  %3</translation>
+        <translation>Niveau n° %1 par %2&#xa0;:  %3</translation>
     </message>
 </context>
 <context>
@@ -168,18 +168,18 @@
     </message>
     <message>
         <source>Thank-you for calling, all our operators are currently busy. <byte value="xd"/>Your call is valuable to us. Please wait!</source>
-        <translation>Merci de votre appel, tous nos opérateurs sont actuellement occupés. <byte value="xd"/>Votre appel est important pour nous. Veuillez patienter !</translation>
+        <translation>Merci de votre appel, tous nos opérateurs sont actuellement occupés. <byte value="xd"/>Votre appel est important pour nous. Veuillez patienter&#xa0;!</translation>
     </message>
     <message>
         <source>Welcome to the technical support hotline!<byte value="xd"/>We are very sorry, but support for the current level does not exist.</source>
-        <translation>Bienvenue sur la hotline d&apos;assistance technique !<byte value="xd"/>Nous sommes désolés, mais il n&apos;existe aucune assistance pour le niveau actuel.</translation>
+        <translation>Bienvenue sur la hotline d&apos;assistance technique&#xa0;!<byte value="xd"/>Nous sommes désolés, mais il n&apos;existe aucune assistance pour le niveau actuel.</translation>
     </message>
 </context>
 <context>
     <name>Items</name>
     <message>
         <source>Windows, when touches a boxed computer, both the computer and windows will freeze!</source>
-        <translation>Quand Windows touche un ordinateur emballé, l&apos;ordinateur et Windows gèlent tous les deux !</translation>
+        <translation>Quand Windows touche un ordinateur emballé, l&apos;ordinateur et Windows gèlent tous les deux&#xa0;!</translation>
     </message>
     <message>
         <source>Open Space</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>5.25&quot; diskette; not good for much except stepping on and pushing up elevator shafts.</source>
-        <translation>Disquette 5,25&quot; ; ne sert guère qu&apos;à monter dessus et à la pousser dans les cages d&apos;ascenseur.</translation>
+        <translation>Disquette 5,25&quot;&#xa0;; ne sert guère qu&apos;à monter dessus et à la pousser dans les cages d&apos;ascenseur.</translation>
     </message>
     <message>
         <source>Virus or worm - if touches the rival operating system diskette, the diskette will be rendered useless.</source>
@@ -215,19 +215,255 @@
     </message>
     <message>
         <source>Mouse; will try to run away if picked up.</source>
-        <translation>Souris ; essaie de s&apos;enfuir quand on veut la ramasser.</translation>
+        <translation>Souris&#xa0;; essaie de s&apos;enfuir quand on veut la ramasser.</translation>
     </message>
     <message>
         <source>False Floor; breaks first time it is crossed.</source>
-        <translation>Faux plancher ; cède la première fois qu&apos;on le traverse.</translation>
+        <translation>Faux plancher&#xa0;; cède la première fois qu&apos;on le traverse.</translation>
     </message>
     <message>
         <source>Ivo the computer technician; he looks a bit different in the game.</source>
-        <translation>Ivo, le technicien informatique ; dans le jeu, il a un air un peu différent.</translation>
+        <translation>Ivo, le technicien informatique&#xa0;; dans le jeu, il a un air un peu différent.</translation>
     </message>
     <message>
         <source>Obstructed passageway - need to supply password to get past.</source>
         <translation>Passage bloqué - il faut un mot de passe pour passer.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inser</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Barre oblique</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+</context>
+<context>
+    <name>KeysPage</name>
+    <message>
+        <source>Walk left</source>
+        <translation>Marcher à gauche</translation>
+    </message>
+    <message>
+        <source>Walk right</source>
+        <translation>Marcher à droite</translation>
+    </message>
+    <message>
+        <source>Climb or ride up</source>
+        <translation>Grimper ou monter</translation>
+    </message>
+    <message>
+        <source>Down through a gate</source>
+        <translation>Descendre par une porte</translation>
+    </message>
+    <message>
+        <source>Pick up or drop</source>
+        <translation>Prendre ou poser</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sauvegarder</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Next level</source>
+        <translation>Niveau suivant</translation>
+    </message>
+    <message>
+        <source>Previous level</source>
+        <translation>Niveau précédent</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Montre-moi</translation>
+    </message>
+    <message>
+        <source>Larger board</source>
+        <translation>Terrain plus grand</translation>
+    </message>
+    <message>
+        <source>Smaller board</source>
+        <translation>Terrain plus petit</translation>
+    </message>
+    <message>
+        <source>Normal board size</source>
+        <translation>Taille normale du terrain</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>Relecture</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Closing a test-play</source>
+        <translation>Fermer un essai</translation>
+    </message>
+    <message>
+        <source>Rebooting a lost level</source>
+        <translation>Redémarrer un niveau perdu</translation>
+    </message>
+</context>
+<context>
+    <name>PackExchange</name>
+    <message>
+        <source>Import Level Pack</source>
+        <translation>Importer un paquet de niveaux</translation>
+    </message>
+    <message>
+        <source>Kelvory level packs (*.kelvory)</source>
+        <translation>Paquets de niveaux Kelvory (*.kelvory)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported: it %2.</source>
+        <translation>%1 ne peut pas être importé&#xa0;: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import the level folder &quot;%1&quot; with %n level(s) from %2?</source>
+        <translation>
+            <numerusform>Importer le dossier de niveaux « %1 » avec %n niveau depuis %2&#xa0;?</numerusform>
+            <numerusform>Importer le dossier de niveaux « %1 » avec %n niveaux depuis %2&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Written by %1.</source>
+        <translation>Écrit par %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2.</source>
+        <translation>%1 n&apos;a pas été importé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Export Level Folder</source>
+        <translation>Exporter le dossier de niveaux</translation>
+    </message>
+    <message>
+        <source>The level folder was not exported: %1.</source>
+        <translation>Le dossier de niveaux n&apos;a pas été exporté&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -242,14 +478,14 @@
     </message>
     <message>
         <source>Welcome to Kelvory, a game of logic and strategy!<byte value="xd"/>This first level will help you learn how to play the game.<byte value="xd"/><byte value="xd"/>You are Ivo, the computer technician in the top-left corner.<byte value="xd"/>Just use the left and right arrow keys to start moving!<byte value="xd"/>You will receive lots of messages along the way to help you.</source>
-        <translation>Bienvenue dans Kelvory, un jeu de logique et de stratégie !<byte value="xd"/>Ce premier niveau vous apprend à jouer.<byte value="xd"/><byte value="xd"/>Vous êtes Ivo, le technicien informatique en haut à gauche.<byte value="xd"/>Utilisez les flèches gauche et droite pour vous mettre en route !<byte value="xd"/>En chemin, de nombreux messages vous aideront.</translation>
+        <translation>Bienvenue dans Kelvory, un jeu de logique et de stratégie&#xa0;!<byte value="xd"/>Ce premier niveau vous apprend à jouer.<byte value="xd"/><byte value="xd"/>Vous êtes Ivo, le technicien informatique en haut à gauche.<byte value="xd"/>Utilisez les flèches gauche et droite pour vous mettre en route&#xa0;!<byte value="xd"/>En chemin, de nombreux messages vous aideront.</translation>
     </message>
 </context>
 <context>
     <name>Recording</name>
     <message>
         <source>Recording of keystrokes will restart your level. Do you wish to continue?</source>
-        <translation>L&apos;enregistrement des touches va recommencer votre niveau. Voulez-vous continuer ?</translation>
+        <translation>L&apos;enregistrement des touches va recommencer votre niveau. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Playback file not found for this level.</source>
@@ -257,11 +493,11 @@
     </message>
     <message>
         <source>Playback of keystrokes will restart your level. Do you wish to continue?</source>
-        <translation>Rejouer les touches va recommencer votre niveau. Voulez-vous continuer ?</translation>
+        <translation>Rejouer les touches va recommencer votre niveau. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Title stored in playback file does not match title of current level. Do you want to continue?</source>
-        <translation>Le titre de l&apos;enregistrement ne correspond pas au titre du niveau actuel. Voulez-vous continuer ?</translation>
+        <translation>Le titre de l&apos;enregistrement ne correspond pas au titre du niveau actuel. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>You are now in playback mode. Just keep hitting<byte value="xd"/>the space bar to play the next recorded keystroke.<byte value="xd"/>Hit any other key to exit playback mode.</source>
@@ -269,7 +505,7 @@
     </message>
     <message>
         <source>Do you want to exit playback mode?</source>
-        <translation>Voulez-vous quitter le mode relecture ?</translation>
+        <translation>Voulez-vous quitter le mode relecture&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -302,11 +538,11 @@
     <name>Startup</name>
     <message>
         <source>Game folder is: %1</source>
-        <translation>Dossier du jeu : %1</translation>
+        <translation>Dossier du jeu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Enter name of the subfolder containing game levels:</source>
-        <translation>Nom du sous-dossier contenant les niveaux du jeu :</translation>
+        <translation>Nom du sous-dossier contenant les niveaux du jeu&#xa0;:</translation>
     </message>
     <message>
         <source>e.g.  RivuRavu01</source>
@@ -315,6 +551,114 @@
     <message>
         <source>Specified Folder does not exist.</source>
         <translation>Le dossier indiqué n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::ClickToWalk</name>
+    <message>
+        <source>Ivo is not on the board.</source>
+        <translation>Ivo n&apos;est pas sur le terrain.</translation>
+    </message>
+    <message>
+        <source>Ivo cannot stand there.</source>
+        <translation>Ivo ne peut pas se tenir là.</translation>
+    </message>
+    <message>
+        <source>Ivo cannot get there by walking, climbing, falling or riding.</source>
+        <translation>Ivo ne peut pas y aller en marchant, en grimpant, en tombant ou en ascenseur.</translation>
+    </message>
+    <message>
+        <source>The way there would break a false floor.</source>
+        <translation>Le chemin briserait un plancher fragile.</translation>
+    </message>
+    <message>
+        <source>The mouse would run away.</source>
+        <translation>La souris s&apos;enfuirait.</translation>
+    </message>
+    <message>
+        <source>The way there goes through a password gate.</source>
+        <translation>Le chemin passe par une porte à mot de passe.</translation>
+    </message>
+    <message>
+        <source>The way there would set something moving.</source>
+        <translation>Le chemin mettrait quelque chose en mouvement.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::KeyCaptureButton</name>
+    <message>
+        <source>Press a key...</source>
+        <translation>Appuyez sur une touche…</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::KeysPage</name>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Rétablir les touches par défaut</translation>
+    </message>
+    <message>
+        <source>Click a key, then press the key you want for it. Ctrl+Z and Ctrl+Y undo and redo whatever keys you choose.</source>
+        <translation>Cliquez sur une touche, puis appuyez sur celle que vous voulez à sa place. Ctrl+Z et Ctrl+Y annulent et rétablissent quelles que soient les touches choisies.</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen: take a letter, a digit, an arrow, a function key or another key with a name.</source>
+        <translation>Cette touche ne peut pas être choisie&#xa0;: prenez une lettre, un chiffre, une flèche, une touche de fonction ou une autre touche qui a un nom.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key of %2. Give %2 another key first.</source>
+        <translation>%1 est déjà la touche de %2. Donnez d&apos;abord une autre touche à %2.</translation>
+    </message>
+    <message>
+        <source>%1 is kept for %2.</source>
+        <translation>%1 est réservée à %2.</translation>
+    </message>
+    <message>
+        <source>Pick up or drop takes a letter or digit key, without Ctrl, Alt or Shift.</source>
+        <translation>Prendre ou poser demande une lettre ou un chiffre, sans Ctrl, Alt ni Maj.</translation>
+    </message>
+</context>
+<context>
+    <name>kelvory::ReplayBar</name>
+    <message>
+        <source>To the start (Home)</source>
+        <translation>Au début (Origine)</translation>
+    </message>
+    <message>
+        <source>One key back (Left)</source>
+        <translation>Une touche en arrière (Gauche)</translation>
+    </message>
+    <message>
+        <source>Play or pause (Space)</source>
+        <translation>Lecture ou pause (Espace)</translation>
+    </message>
+    <message>
+        <source>One key on (Right)</source>
+        <translation>Une touche en avant (Droite)</translation>
+    </message>
+    <message>
+        <source>To the end (End)</source>
+        <translation>À la fin (Fin)</translation>
+    </message>
+    <message>
+        <source>Speed (+ and -)</source>
+        <translation>Vitesse (+ et -)</translation>
+    </message>
+    <message>
+        <source>Keys played: drag to jump</source>
+        <translation>Touches jouées&#xa0;: faites glisser pour sauter</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>Reprendre la main</translation>
+    </message>
+    <message>
+        <source>Play on yourself from here (T or Escape); the keys played so far count as help</source>
+        <translation>Continuer vous-même à partir d&apos;ici (T ou Échap)&#xa0;; les touches jouées jusqu&apos;ici comptent comme aide</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -333,7 +677,7 @@
     </message>
     <message>
         <source>Test-play the level with its solution: the space bar plays it key by key</source>
-        <translation>Essayer le niveau avec sa solution : la barre d&apos;espace la joue touche par touche</translation>
+        <translation>Essayer le niveau avec sa solution&#xa0;: la barre d&apos;espace la joue touche par touche</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -426,12 +770,24 @@
         <source>Check whether the level can be solved (K)</source>
         <translation>Vérifier si le niveau peut être résolu (K)</translation>
     </message>
+    <message>
+        <source>Paste Level</source>
+        <translation>Coller le niveau</translation>
+    </message>
+    <message>
+        <source>The clipboard does not hold a level&apos;s text (as kelvory-cli dump writes it): %1.</source>
+        <translation>Le presse-papiers ne contient pas le texte d&apos;un niveau (tel que l&apos;écrit kelvory-cli dump)&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Level saved</source>
+        <translation>Niveau sauvegardé</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::frmGame</name>
     <message>
         <source>Fatal Gaming Error due to loss of all computers and/or operating system disks needed to destroy Windows.  Therefore Windows has won the game and shows you the big blue screen of computing-freezing defeat!  You may attempt one of the following actions...</source>
-        <translation>Erreur de jeu fatale : perte de tous les ordinateurs et/ou de toutes les disquettes système nécessaires pour détruire Windows.  Windows a donc gagné la partie et vous montre le grand écran bleu de la défaite qui fige l&apos;ordinateur !  Vous pouvez tenter l&apos;une des actions suivantes...</translation>
+        <translation>Erreur de jeu fatale&#xa0;: perte de tous les ordinateurs et/ou de toutes les disquettes système nécessaires pour détruire Windows.  Windows a donc gagné la partie et vous montre le grand écran bleu de la défaite qui fige l&apos;ordinateur&#xa0;!  Vous pouvez tenter l&apos;une des actions suivantes...</translation>
     </message>
     <message>
         <source>   *  press any key in a futile attempt to continue the game</source>
@@ -459,11 +815,11 @@
     </message>
     <message>
         <source>Moves:</source>
-        <translation>Coups :</translation>
+        <translation>Coups&#xa0;:</translation>
     </message>
     <message>
         <source>Show me or a playback played moves for you in this attempt; R starts afresh</source>
-        <translation>« Montre-moi » ou une relecture a joué des coups pour vous dans cet essai ; R recommence</translation>
+        <translation>«&#xa0;Montre-moi&#xa0;» ou une relecture a joué des coups pour vous dans cet essai&#xa0;; R recommence</translation>
     </message>
     <message>
         <source>REC</source>
@@ -483,7 +839,7 @@
     </message>
     <message>
         <source>No luck? Press H: Show me helps at any hour.</source>
-        <translation>Pas de chance ? Appuyez sur H : « Montre-moi » aide à toute heure.</translation>
+        <translation>Pas de chance&#xa0;? Appuyez sur H&#xa0;: «&#xa0;Montre-moi&#xa0;» aide à toute heure.</translation>
     </message>
     <message>
         <source>No way to win from here any more. Press U to undo or R to restart.</source>
@@ -491,35 +847,35 @@
     </message>
     <message>
         <source>Show me stopped.</source>
-        <translation>« Montre-moi » arrêté.</translation>
+        <translation>«&#xa0;Montre-moi&#xa0;» arrêté.</translation>
     </message>
     <message>
         <source>Show me: thinking... (any key stops)</source>
-        <translation>Montre-moi : réflexion... (toute touche arrête)</translation>
+        <translation>Montre-moi&#xa0;: réflexion... (toute touche arrête)</translation>
     </message>
     <message>
         <source>Show me: and that wins the level!</source>
-        <translation>Montre-moi : et le niveau est gagné !</translation>
+        <translation>Montre-moi&#xa0;: et le niveau est gagné&#xa0;!</translation>
     </message>
     <message>
         <source>Show me: 1 more move to win from here.</source>
-        <translation>Montre-moi : encore 1 coup pour gagner d&apos;ici.</translation>
+        <translation>Montre-moi&#xa0;: encore 1 coup pour gagner d&apos;ici.</translation>
     </message>
     <message>
         <source>Show me: %1 more moves to win from here.</source>
-        <translation>Montre-moi : encore %1 coups pour gagner d&apos;ici.</translation>
+        <translation>Montre-moi&#xa0;: encore %1 coups pour gagner d&apos;ici.</translation>
     </message>
     <message>
         <source>Show me: there is no way to win from here. Press U to undo or R to restart.</source>
-        <translation>Montre-moi : impossible de gagner d&apos;ici. Appuyez sur U pour annuler ou R pour recommencer.</translation>
+        <translation>Montre-moi&#xa0;: impossible de gagner d&apos;ici. Appuyez sur U pour annuler ou R pour recommencer.</translation>
     </message>
     <message>
         <source>Show me: the level is already won.</source>
-        <translation>Montre-moi : le niveau est déjà gagné.</translation>
+        <translation>Montre-moi&#xa0;: le niveau est déjà gagné.</translation>
     </message>
     <message>
         <source>Show me: unable to determine whether this can still be won; the search ran out of room.</source>
-        <translation>Montre-moi : impossible de dire si la partie peut encore être gagnée ; la recherche a manqué de place.</translation>
+        <translation>Montre-moi&#xa0;: impossible de dire si la partie peut encore être gagnée&#xa0;; la recherche a manqué de place.</translation>
     </message>
     <message>
         <source>no pick-up, drop or ride is left</source>
@@ -539,27 +895,27 @@
     </message>
     <message>
         <source>Show me: %1; 1 more move to win from here. H again plays a move.</source>
-        <translation>Montre-moi : %1 ; encore 1 coup pour gagner d&apos;ici. H de nouveau joue un coup.</translation>
+        <translation>Montre-moi&#xa0;: %1&#xa0;; encore 1 coup pour gagner d&apos;ici. H de nouveau joue un coup.</translation>
     </message>
     <message>
         <source>Show me: %1; %2 more moves to win from here. H again plays a move.</source>
-        <translation>Montre-moi : %1 ; encore %2 coups pour gagner d&apos;ici. H de nouveau joue un coup.</translation>
+        <translation>Montre-moi&#xa0;: %1&#xa0;; encore %2 coups pour gagner d&apos;ici. H de nouveau joue un coup.</translation>
     </message>
     <message>
         <source>Show me: thinking... %L1 positions (any key stops)</source>
-        <translation>Montre-moi : réflexion... %L1 positions (toute touche arrête)</translation>
+        <translation>Montre-moi&#xa0;: réflexion... %L1 positions (toute touche arrête)</translation>
     </message>
     <message>
         <source>Best: not completed yet</source>
-        <translation>Record : pas encore réussi</translation>
+        <translation>Record&#xa0;: pas encore réussi</translation>
     </message>
     <message>
         <source>Best: 1 move</source>
-        <translation>Record : 1 coup</translation>
+        <translation>Record&#xa0;: 1 coup</translation>
     </message>
     <message>
         <source>Best: %1 moves</source>
-        <translation>Record : %1 coups</translation>
+        <translation>Record&#xa0;: %1 coups</translation>
     </message>
     <message>
         <source>The fewest moves in which you have completed this level</source>
@@ -571,27 +927,27 @@
     </message>
     <message>
         <source> · par&#xa0;%1</source>
-        <translation> · par %1</translation>
+        <translation> · par&#xa0;%1</translation>
     </message>
     <message>
         <source>; par: its shortest solution takes 1 move</source>
-        <translation>; par : sa solution la plus courte demande 1 coup</translation>
+        <translation>; par&#xa0;: sa solution la plus courte demande 1 coup</translation>
     </message>
     <message>
         <source>; par: its shortest solution takes %1 moves</source>
-        <translation>; par : sa solution la plus courte demande %1 coups</translation>
+        <translation>; par&#xa0;: sa solution la plus courte demande %1 coups</translation>
     </message>
     <message>
         <source>Won with help in 1 move: not kept as your best.</source>
-        <translation>Gagné avec de l&apos;aide en 1 coup : ne compte pas comme record.</translation>
+        <translation>Gagné avec de l&apos;aide en 1 coup&#xa0;: ne compte pas comme record.</translation>
     </message>
     <message>
         <source>Won with help in %1 moves: not kept as your best.</source>
-        <translation>Gagné avec de l&apos;aide en %1 coups : ne compte pas comme record.</translation>
+        <translation>Gagné avec de l&apos;aide en %1 coups&#xa0;: ne compte pas comme record.</translation>
     </message>
     <message>
         <source>With help: a win now is not kept as your best.</source>
-        <translation>Avec de l&apos;aide : une victoire ne compte plus comme record.</translation>
+        <translation>Avec de l&apos;aide&#xa0;: une victoire ne compte plus comme record.</translation>
     </message>
     <message>
         <source>Pickup/Drop</source>
@@ -669,6 +1025,26 @@
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Best result not recorded</source>
+        <translation>Record non enregistré</translation>
+    </message>
+    <message>
+        <source>Show me: the whole solution, 1 move. Space pauses, the arrows step, T takes over.</source>
+        <translation>Montre-moi&#xa0;: la solution entière, 1 coup. Espace met en pause, les flèches avancent pas à pas, T reprend la main.</translation>
+    </message>
+    <message>
+        <source>Show me: the whole solution, %1 moves. Space pauses, the arrows step, T takes over.</source>
+        <translation>Montre-moi&#xa0;: la solution entière, %1 coups. Espace met en pause, les flèches avancent pas à pas, T reprend la main.</translation>
+    </message>
+    <message>
+        <source>Watching the recording will restart your level. Do you wish to continue?</source>
+        <translation>Regarder l&apos;enregistrement va recommencer votre niveau. Voulez-vous continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Watching the level&apos;s recording. Space pauses, the arrows step, T takes over.</source>
+        <translation>Lecture de l&apos;enregistrement du niveau. Espace met en pause, les flèches avancent pas à pas, T reprend la main.</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::frmHelp</name>
@@ -688,75 +1064,16 @@ Everything loose falls until something holds it, Ivo included; frozen computers 
 
 Watch out for the catches. A pirate touched by a copy of Windows makes an illegal copy of it and becomes a copy of Windows itself. A mouse runs away when you try to pick it up, unless it is cornered. A worm (virus) that touches a rival 3.5&quot; diskette renders it useless: it becomes an old 5.25&quot; diskette, good for little more than standing on and pushing up elevator shafts.
 </source>
-        <translation>Règles du jeu :
+        <translation>Règles du jeu&#xa0;:
 ---------------
 
 Le but du jeu est de détruire toutes les copies de Windows du terrain. Un niveau est gagné dès qu&apos;il ne reste plus aucune copie de Windows. Il est perdu quand il reste des copies de Windows mais plus aucun ordinateur emballé (gelé ou non) ou plus aucune disquette rivale 3,5&quot; pour s&apos;en occuper.
 
-Une copie de Windows qui touche un ordinateur emballé sur l&apos;un de ses quatre côtés (jamais en diagonale) s&apos;installe dessus : les deux gèlent, deviennent bleu marine et ne peuvent plus être déplacés ni ramassés. Une disquette 3,5&quot; du système d&apos;exploitation rival qui touche ensuite l&apos;ordinateur gelé installe le système rival : chaque copie de Windows et chaque disquette qui touche cet ordinateur est détruite, et l&apos;ordinateur devient rouge et « dégèle », si bien qu&apos;il peut de nouveau être déplacé et tombe quand rien ne le retient. Une disquette rivale qui touche un ordinateur emballé avant Windows y installe quand même le système rival, et cet ordinateur ne peut plus recevoir Windows.
+Une copie de Windows qui touche un ordinateur emballé sur l&apos;un de ses quatre côtés (jamais en diagonale) s&apos;installe dessus&#xa0;: les deux gèlent, deviennent bleu marine et ne peuvent plus être déplacés ni ramassés. Une disquette 3,5&quot; du système d&apos;exploitation rival qui touche ensuite l&apos;ordinateur gelé installe le système rival&#xa0;: chaque copie de Windows et chaque disquette qui touche cet ordinateur est détruite, et l&apos;ordinateur devient rouge et «&#xa0;dégèle&#xa0;», si bien qu&apos;il peut de nouveau être déplacé et tombe quand rien ne le retient. Une disquette rivale qui touche un ordinateur emballé avant Windows y installe quand même le système rival, et cet ordinateur ne peut plus recevoir Windows.
 
-Tout ce qui est libre tombe jusqu&apos;à ce que quelque chose le retienne, Ivo compris ; les ordinateurs gelés et les copies de Windows restent là où ils ont gelé. Ivo marche à gauche et à droite avec les flèches (un appui dans l&apos;autre sens le fait d&apos;abord se retourner), monte sur une marche d&apos;une case ou monte dans une cage d&apos;ascenseur avec la flèche vers le haut, et ouvre une porte à mot de passe sous lui avec la flèche vers le bas. X ramasse l&apos;objet à côté de lui, qu&apos;il porte sur la tête ; X de nouveau le pose à côté de lui. Un plancher fragile cède dès qu&apos;Ivo le quitte ou qu&apos;on en soulève un objet.
+Tout ce qui est libre tombe jusqu&apos;à ce que quelque chose le retienne, Ivo compris&#xa0;; les ordinateurs gelés et les copies de Windows restent là où ils ont gelé. Ivo marche à gauche et à droite avec les flèches (un appui dans l&apos;autre sens le fait d&apos;abord se retourner), monte sur une marche d&apos;une case ou monte dans une cage d&apos;ascenseur avec la flèche vers le haut, et ouvre une porte à mot de passe sous lui avec la flèche vers le bas. X ramasse l&apos;objet à côté de lui, qu&apos;il porte sur la tête&#xa0;; X de nouveau le pose à côté de lui. Un plancher fragile cède dès qu&apos;Ivo le quitte ou qu&apos;on en soulève un objet.
 
-Attention aux pièges. Un pirate touché par une copie de Windows en fait une copie illégale et devient lui-même une copie de Windows. Une souris s&apos;enfuit quand vous voulez la ramasser, sauf si elle est coincée. Un ver (virus) qui touche une disquette rivale 3,5&quot; la rend inutilisable : elle devient une vieille disquette 5,25&quot;, qui ne sert guère qu&apos;à monter dessus et à la pousser dans les cages d&apos;ascenseur.
-</translation>
-    </message>
-    <message>
-        <source>The following is a short description of the various keyboard commands:
-------------------------------------------------------------------------
-
-   X = pickup or drop an object
-   U = undo the last move
-   Y = redo: take back the last undo (Ctrl+Y as well), step by step, as far as undo went back
-   R = restart the current level
-   N = next level
-   P = previous level
-   L = load a particular level
-   S = save the current level (separate saves can be done for each level)
-   E = restore the current level
-   C = record keystrokes for later playback.  The keystrokes will only be saved to a file if and when
-         you complete the level while recording.  The file goes to the level folder and is named
-         after the level: Kvry0001.rec for level 1.
-   K = playback previously saved keystrokes for the current level. Each time you hit the space bar,
-         the next keystroke is played; any other key asks to leave playback.
-   H = show me: the next move of a shortest way to win from here, played for you.  While it
-         thinks, any key stops it; when there is no way left, it says so.
-   O = options: sound, falling speed and board size
-   ? = brings up the Kelvory help screen
-   Q = quit the game
-
-The window: Ctrl+plus and Ctrl+minus make the board larger or smaller, Ctrl+0 gives it its
-normal size, and F11 switches full screen on and off.
-
-As well, you can click on the icon of the phone to call the technical hotline and get a hint!
-</source>
-        <translation>Voici une courte description des commandes du clavier :
--------------------------------------------------------
-
-   X = prendre ou poser un objet
-   U = annuler le dernier coup
-   Y = rétablir : reprendre la dernière annulation (aussi Ctrl+Y), pas à pas, aussi loin que
-         l&apos;annulation est allée
-   R = recommencer le niveau actuel
-   N = niveau suivant
-   P = niveau précédent
-   L = charger un niveau précis
-   S = sauvegarder le niveau actuel (chaque niveau a sa propre sauvegarde)
-   E = restaurer le niveau actuel
-   C = enregistrer les touches pour les rejouer plus tard.  Elles ne sont écrites dans un fichier
-         que si vous terminez le niveau pendant l&apos;enregistrement.  Le fichier va dans le dossier
-         de niveaux et porte le nom du niveau : Kvry0001.rec pour le niveau 1.
-   K = rejouer les touches enregistrées du niveau actuel. Chaque appui sur la barre d&apos;espace
-         joue la touche suivante ; toute autre touche propose de quitter la relecture.
-   H = montre-moi : le coup suivant d&apos;un plus court chemin vers la victoire, joué pour vous.
-         Pendant la réflexion, toute touche l&apos;arrête ; s&apos;il n&apos;y a plus de chemin, il le dit.
-   O = options : son, vitesse de chute, taille du terrain et langue
-   ? = ouvre l&apos;aide de Kelvory
-   Q = quitter le jeu
-
-La fenêtre : Ctrl+plus et Ctrl+moins agrandissent ou réduisent le terrain, Ctrl+0 lui rend
-sa taille normale, et F11 active ou désactive le plein écran.
-
-Vous pouvez aussi cliquer sur l&apos;icône du téléphone pour appeler la hotline technique et obtenir un indice !
+Attention aux pièges. Un pirate touché par une copie de Windows en fait une copie illégale et devient lui-même une copie de Windows. Une souris s&apos;enfuit quand vous voulez la ramasser, sauf si elle est coincée. Un ver (virus) qui touche une disquette rivale 3,5&quot; la rend inutilisable&#xa0;: elle devient une vieille disquette 5,25&quot;, qui ne sert guère qu&apos;à monter dessus et à la pousser dans les cages d&apos;ascenseur.
 </translation>
     </message>
     <message>
@@ -767,12 +1084,12 @@ Kelvory is free to share. You may copy it and give it to your friends, as long a
 
 The levels you make with the level editor are your own, and we would love to see them. Pass the level files (&quot;Kvry&quot;, four digits and &quot;.lev&quot;, from your level folder) on to other players along with the game, and send them to the makers of Kelvory: the best new levels will be included in a future version of the game, with your name as their author.
 </source>
-        <translation>Licence :
+        <translation>Licence&#xa0;:
 ---------
 
 Kelvory se partage librement. Vous pouvez le copier et le donner à vos amis, à condition de le transmettre complet et sans modification, avec ses niveaux, ses images, ses sons et ces pages d&apos;aide, et sans rien demander en échange.
 
-Les niveaux que vous créez avec l&apos;éditeur de niveaux vous appartiennent, et nous aimerions les voir. Transmettez les fichiers de niveau (« Kvry », quatre chiffres et « .lev », dans votre dossier de niveaux) à d&apos;autres joueurs avec le jeu, et envoyez-les aux auteurs de Kelvory : les meilleurs nouveaux niveaux entreront dans une future version du jeu, avec votre nom comme auteur.
+Les niveaux que vous créez avec l&apos;éditeur de niveaux vous appartiennent, et nous aimerions les voir. Transmettez les fichiers de niveau («&#xa0;Kvry&#xa0;», quatre chiffres et «&#xa0;.lev&#xa0;», dans votre dossier de niveaux) à d&apos;autres joueurs avec le jeu, et envoyez-les aux auteurs de Kelvory&#xa0;: les meilleurs nouveaux niveaux entreront dans une future version du jeu, avec votre nom comme auteur.
 </translation>
     </message>
     <message>
@@ -783,44 +1100,12 @@ Kelvory is provided &quot;as is&quot;, without warranty of any kind, express or 
 
 Kelvory is a game. The operating systems, computers, pirates and viruses in it are made up, and no real computer is harmed by playing it.
 </source>
-        <translation>Garantie :
+        <translation>Garantie&#xa0;:
 ----------
 
-Kelvory est fourni « tel quel », sans garantie d&apos;aucune sorte, expresse ou implicite, y compris, sans s&apos;y limiter, les garanties de qualité marchande, d&apos;adéquation à un usage particulier et d&apos;absence de contrefaçon. En aucun cas les auteurs de Kelvory ne pourront être tenus responsables d&apos;une réclamation, de dommages ou d&apos;une autre responsabilité découlant de l&apos;utilisation de ce jeu ou de l&apos;impossibilité de l&apos;utiliser.
+Kelvory est fourni «&#xa0;tel quel&#xa0;», sans garantie d&apos;aucune sorte, expresse ou implicite, y compris, sans s&apos;y limiter, les garanties de qualité marchande, d&apos;adéquation à un usage particulier et d&apos;absence de contrefaçon. En aucun cas les auteurs de Kelvory ne pourront être tenus responsables d&apos;une réclamation, de dommages ou d&apos;une autre responsabilité découlant de l&apos;utilisation de ce jeu ou de l&apos;impossibilité de l&apos;utiliser.
 
 Kelvory est un jeu. Les systèmes d&apos;exploitation, ordinateurs, pirates et virus qu&apos;il contient sont imaginaires, et aucun vrai ordinateur ne souffre quand on y joue.
-</translation>
-    </message>
-    <message>
-        <source>Solutions:
-----------
-
-Every level can be solved, and a solution can be kept as a keystroke recording.
-
-A recording is made in the game: press C at the start of a level to switch recording on, then play the level through. When you complete the level while recording, your keystrokes are saved in the level folder in a file named after the level: Kvry0001.rec for level 1, Kvry0012.rec for level 12, and so on. A new recording of the same level replaces the old one. Pressing C again before the end switches recording off and forgets the keystrokes.
-
-To watch a recording, load its level and press K. Each press of the space bar plays the next recorded keystroke; any other key asks whether to leave playback mode. When the level&apos;s title has changed since the recording was made, you are asked before it is played.
-
-The recorded solutions of the shipped levels were made exactly this way, by playing each level through with recording on. A recording can be passed on as a file, just like a level. To check the recordings of a whole level folder without playing them, run
-
-   kelvory-cli verify FOLDER
-
-which replays the recording of every level in the folder and tells whether it still solves it.
-</source>
-        <translation>Solutions :
------------
-
-Chaque niveau a une solution, et une solution peut être gardée sous forme d&apos;enregistrement des touches.
-
-L&apos;enregistrement se fait dans le jeu : appuyez sur C au début d&apos;un niveau pour lancer l&apos;enregistrement, puis jouez le niveau jusqu&apos;au bout. Si vous terminez le niveau pendant l&apos;enregistrement, vos touches sont écrites dans le dossier de niveaux, dans un fichier qui porte le nom du niveau : Kvry0001.rec pour le niveau 1, Kvry0012.rec pour le niveau 12, et ainsi de suite. Un nouvel enregistrement du même niveau remplace l&apos;ancien. Appuyer de nouveau sur C avant la fin arrête l&apos;enregistrement et oublie les touches.
-
-Pour regarder un enregistrement, chargez son niveau et appuyez sur K. Chaque appui sur la barre d&apos;espace joue la touche enregistrée suivante ; toute autre touche demande s&apos;il faut quitter le mode relecture. Si le titre du niveau a changé depuis l&apos;enregistrement, on vous le demande avant de le rejouer.
-
-Les solutions enregistrées des niveaux fournis ont été faites exactement ainsi, en jouant chaque niveau jusqu&apos;au bout avec l&apos;enregistrement activé. Un enregistrement se transmet comme un fichier, tout comme un niveau. Pour vérifier les enregistrements de tout un dossier de niveaux sans les regarder, lancez
-
-   kelvory-cli verify DOSSIER
-
-qui rejoue l&apos;enregistrement de chaque niveau du dossier et dit s&apos;il le résout encore.
 </translation>
     </message>
     <message>
@@ -833,12 +1118,12 @@ Like any support line, it is not always easy to get through. Most of the time th
 
 With a little patience an operator answers and reads you the hint of the level you are playing. A level that came without a hint gets an apology instead.
 </source>
-        <translation>Indices :
+        <translation>Indices&#xa0;:
 ---------
 
-Chaque niveau peut avoir un indice, et la hotline d&apos;assistance technique le donne. Cliquez sur le téléphone dans la fenêtre de jeu pour appeler. Sa couleur indique la difficulté du niveau : vert pour Débutant, bleu pour Intermédiaire, orange pour Avancé et rouge pour Expert.
+Chaque niveau peut avoir un indice, et la hotline d&apos;assistance technique le donne. Cliquez sur le téléphone dans la fenêtre de jeu pour appeler. Sa couleur indique la difficulté du niveau&#xa0;: vert pour Débutant, bleu pour Intermédiaire, orange pour Avancé et rouge pour Expert.
 
-Comme toute hotline, elle n&apos;est pas toujours facile à joindre. La plupart du temps, la ligne est occupée : rappelez plus tard. La hotline est ouverte du lundi au vendredi, de 9 h à 17 h selon l&apos;horloge de votre ordinateur ; en dehors de ces heures, vous pouvez laisser un message, mais personne ne le lira jamais. Même pendant les heures d&apos;ouverture, tous les opérateurs peuvent être occupés : vous pouvez rester en ligne (Réessayer) aussi longtemps que vous voulez, mais un opérateur occupé ne décroche jamais ; raccrochez donc (Annuler) et rappelez.
+Comme toute hotline, elle n&apos;est pas toujours facile à joindre. La plupart du temps, la ligne est occupée&#xa0;: rappelez plus tard. La hotline est ouverte du lundi au vendredi, de 9 h à 17 h selon l&apos;horloge de votre ordinateur&#xa0;; en dehors de ces heures, vous pouvez laisser un message, mais personne ne le lira jamais. Même pendant les heures d&apos;ouverture, tous les opérateurs peuvent être occupés&#xa0;: vous pouvez rester en ligne (Réessayer) aussi longtemps que vous voulez, mais un opérateur occupé ne décroche jamais&#xa0;; raccrochez donc (Annuler) et rappelez.
 
 Avec un peu de patience, un opérateur répond et vous lit l&apos;indice du niveau que vous jouez. Un niveau sans indice vous vaut des excuses à la place.
 </translation>
@@ -867,28 +1152,28 @@ Ctrl+Z takes back your last change (a paint, a filled rectangle, a shift, New or
 
 Level files: each level is a file in the level folder, named &quot;Kvry&quot;, then the level number in four digits, then &quot;.lev&quot;: level 1 is Kvry0001.lev and level 12 is Kvry0012.lev. When you save, you choose the level&apos;s number and folder; saving over an existing level asks first. The game plays the levels of its folder in the order of their numbers, and L (load) in the game picks any level, from any level folder.
 </source>
-        <translation>Éditeur de niveaux :
+        <translation>Éditeur de niveaux&#xa0;:
 --------------------
 
 Avec l&apos;éditeur de niveaux, vous dessinez vos propres niveaux sur le même terrain de 15 sur 20 cases que le jeu. Lancez-le avec le bouton Éditeur de la fenêtre de démarrage.
 
-Dessin : cliquez sur un objet de la palette à droite pour le choisir (la ligne d&apos;état sous le terrain nomme votre choix), puis cliquez sur une case du terrain pour la peindre. Pour remplir un rectangle, cliquez sur un coin, puis maintenez Maj et cliquez sur le coin opposé. Le technicien et les portes à mot de passe se peignent case par case, et il n&apos;y a jamais qu&apos;un seul technicien : le peindre ailleurs le déplace. Quand vous peignez une porte à mot de passe, vous donnez sa question et sa réponse (un mot de passe), ou un message que le joueur lira.
+Dessin&#xa0;: cliquez sur un objet de la palette à droite pour le choisir (la ligne d&apos;état sous le terrain nomme votre choix), puis cliquez sur une case du terrain pour la peindre. Pour remplir un rectangle, cliquez sur un coin, puis maintenez Maj et cliquez sur le coin opposé. Le technicien et les portes à mot de passe se peignent case par case, et il n&apos;y a jamais qu&apos;un seul technicien&#xa0;: le peindre ailleurs le déplace. Quand vous peignez une porte à mot de passe, vous donnez sa question et sa réponse (un mot de passe), ou un message que le joueur lira.
 
-Les boutons :
-   Flèches : décaler tout le dessin d&apos;une case vers le haut, le bas, la gauche ou la droite ; ce qui sort du bord est perdu.
-   Grille : afficher ou masquer la grille des cases (la grille n&apos;est pas enregistrée avec le niveau).
-   Nouveau : vider le terrain et commencer un nouveau niveau.
-   Infos : le titre, l&apos;auteur, l&apos;indice et la difficulté du niveau.
-   Enregistrer : enregistrer le niveau ; il faut exactement un technicien sur le terrain.
-   Charger : charger un niveau existant pour le modifier.
-   Aide : cette fenêtre d&apos;aide.
-   Quitter : quitter l&apos;éditeur ; on vous demande d&apos;abord s&apos;il y a des modifications non enregistrées.
-   Tester (T) : jouer le niveau tel qu&apos;il est dessiné, sans l&apos;enregistrer ; Q ou Échap vous ramène à l&apos;éditeur, où tout est comme vous l&apos;avez laissé.
-   Vérifier (K) : savoir si le niveau peut être résolu, et en combien de coups au moins. La recherche tourne en arrière-plan et Annuler l&apos;arrête. Une solution trouvée peut être jouée pas à pas avec la barre d&apos;espace, et quand vous enregistrez ensuite ce même niveau, elle peut être gardée comme son enregistrement.
+Les boutons&#xa0;:
+   Flèches&#xa0;: décaler tout le dessin d&apos;une case vers le haut, le bas, la gauche ou la droite&#xa0;; ce qui sort du bord est perdu.
+   Grille&#xa0;: afficher ou masquer la grille des cases (la grille n&apos;est pas enregistrée avec le niveau).
+   Nouveau&#xa0;: vider le terrain et commencer un nouveau niveau.
+   Infos&#xa0;: le titre, l&apos;auteur, l&apos;indice et la difficulté du niveau.
+   Enregistrer&#xa0;: enregistrer le niveau&#xa0;; il faut exactement un technicien sur le terrain.
+   Charger&#xa0;: charger un niveau existant pour le modifier.
+   Aide&#xa0;: cette fenêtre d&apos;aide.
+   Quitter&#xa0;: quitter l&apos;éditeur&#xa0;; on vous demande d&apos;abord s&apos;il y a des modifications non enregistrées.
+   Tester (T)&#xa0;: jouer le niveau tel qu&apos;il est dessiné, sans l&apos;enregistrer&#xa0;; Q ou Échap vous ramène à l&apos;éditeur, où tout est comme vous l&apos;avez laissé.
+   Vérifier (K)&#xa0;: savoir si le niveau peut être résolu, et en combien de coups au moins. La recherche tourne en arrière-plan et Annuler l&apos;arrête. Une solution trouvée peut être jouée pas à pas avec la barre d&apos;espace, et quand vous enregistrez ensuite ce même niveau, elle peut être gardée comme son enregistrement.
 
-Ctrl+Z annule votre dernière modification (une peinture, un rectangle rempli, un décalage, Nouveau ou un changement des textes du niveau), autant de fois que vous voulez ; Ctrl+Y ou Ctrl+Maj+Z la refait. Charger ou enregistrer un niveau repart de zéro. Fermer la fenêtre de l&apos;éditeur avec des modifications non enregistrées demande s&apos;il faut les enregistrer.
+Ctrl+Z annule votre dernière modification (une peinture, un rectangle rempli, un décalage, Nouveau ou un changement des textes du niveau), autant de fois que vous voulez&#xa0;; Ctrl+Y ou Ctrl+Maj+Z la refait. Charger ou enregistrer un niveau repart de zéro. Fermer la fenêtre de l&apos;éditeur avec des modifications non enregistrées demande s&apos;il faut les enregistrer.
 
-Fichiers de niveau : chaque niveau est un fichier du dossier de niveaux, nommé « Kvry », puis le numéro du niveau sur quatre chiffres, puis « .lev » : le niveau 1 est Kvry0001.lev et le niveau 12 est Kvry0012.lev. En enregistrant, vous choisissez le numéro et le dossier du niveau ; enregistrer par-dessus un niveau existant demande d&apos;abord confirmation. Le jeu joue les niveaux de son dossier dans l&apos;ordre de leurs numéros, et L (charger) dans le jeu choisit n&apos;importe quel niveau, de n&apos;importe quel dossier.
+Fichiers de niveau&#xa0;: chaque niveau est un fichier du dossier de niveaux, nommé «&#xa0;Kvry&#xa0;», puis le numéro du niveau sur quatre chiffres, puis «&#xa0;.lev&#xa0;»&#xa0;: le niveau 1 est Kvry0001.lev et le niveau 12 est Kvry0012.lev. En enregistrant, vous choisissez le numéro et le dossier du niveau&#xa0;; enregistrer par-dessus un niveau existant demande d&apos;abord confirmation. Le jeu joue les niveaux de son dossier dans l&apos;ordre de leurs numéros, et L (charger) dans le jeu choisit n&apos;importe quel niveau, de n&apos;importe quel dossier.
 </translation>
     </message>
     <message>
@@ -945,7 +1230,7 @@ Fichiers de niveau : chaque niveau est un fichier du dossier de niveaux, nommé
     </message>
     <message>
         <source>Worm (virus) - renders 3.5&quot; diskettes useless! (becomes 5.25&quot; diskette)</source>
-        <translation>Ver (virus) - rend les disquettes 3,5&quot; inutilisables ! (elles deviennent des disquettes 5,25&quot;)</translation>
+        <translation>Ver (virus) - rend les disquettes 3,5&quot; inutilisables&#xa0;! (elles deviennent des disquettes 5,25&quot;)</translation>
     </message>
     <message>
         <source>Commands</source>
@@ -975,6 +1260,132 @@ Fichiers de niveau : chaque niveau est un fichier du dossier de niveaux, nommé
         <source>Return</source>
         <translation>Retour</translation>
     </message>
+    <message>
+        <source>Solutions:
+----------
+
+Every level can be solved, and a solution can be kept as a keystroke recording.
+
+A recording is made in the game: press C at the start of a level to switch recording on, then play the level through. When you complete the level while recording, your keystrokes are saved in the level folder in a file named after the level: Kvry0001.rec for level 1, Kvry0012.rec for level 12, and so on. A new recording of the same level replaces the old one. Pressing C again before the end switches recording off and forgets the keystrokes.
+
+To watch a recording, load its level and press K. Each press of the space bar plays the next recorded keystroke; any other key asks whether to leave playback mode. When the level&apos;s title has changed since the recording was made, you are asked before it is played.
+
+The recorded solutions of the shipped levels were not played by hand: each is the shortest solution that the game&apos;s solver found by trying every position, written in the same file form with kelvory-cli solve --rec. No level can be completed in fewer keystrokes. A recording can be passed on as a file, just like a level. To check the recordings of a whole level folder without playing them, run
+
+   kelvory-cli verify FOLDER
+
+which replays the recording of every level in the folder and tells whether it still solves it; with --optimal it also solves each level and tells whether its recording is a shortest one.
+</source>
+        <translation>Solutions&#xa0;:
+-----------
+
+Chaque niveau a une solution, et une solution peut être gardée sous forme d&apos;enregistrement des touches.
+
+L&apos;enregistrement se fait dans le jeu&#xa0;: appuyez sur C au début d&apos;un niveau pour lancer l&apos;enregistrement, puis jouez le niveau jusqu&apos;au bout. Si vous terminez le niveau pendant l&apos;enregistrement, vos touches sont écrites dans le dossier de niveaux, dans un fichier qui porte le nom du niveau&#xa0;: Kvry0001.rec pour le niveau 1, Kvry0012.rec pour le niveau 12, et ainsi de suite. Un nouvel enregistrement du même niveau remplace l&apos;ancien. Appuyer de nouveau sur C avant la fin arrête l&apos;enregistrement et oublie les touches.
+
+Pour regarder un enregistrement, chargez son niveau et appuyez sur K. Chaque appui sur la barre d&apos;espace joue la touche enregistrée suivante&#xa0;; toute autre touche demande s&apos;il faut quitter le mode relecture. Si le titre du niveau a changé depuis l&apos;enregistrement, on vous le demande avant de le rejouer.
+
+Les solutions enregistrées des niveaux fournis n&apos;ont pas été jouées à la main : chacune est la plus courte solution que le solveur du jeu a trouvée en essayant toutes les positions, écrite sous la même forme de fichier avec kelvory-cli solve --rec. Aucun niveau ne peut être terminé en moins de touches. Un enregistrement se transmet comme un fichier, tout comme un niveau. Pour vérifier les enregistrements de tout un dossier de niveaux sans les regarder, lancez
+
+   kelvory-cli verify DOSSIER
+
+qui rejoue l&apos;enregistrement de chaque niveau du dossier et dit s&apos;il le résout encore&#xa0;; avec --optimal, il résout aussi chaque niveau et dit si son enregistrement est l&apos;un des plus courts.
+</translation>
+    </message>
+    <message>
+        <source>The following is a short description of the various keyboard commands:
+------------------------------------------------------------------------
+
+   X = pickup or drop an object
+   U = undo the last move
+   Y = redo: take back the last undo (Ctrl+Y as well), step by step, as far as undo went back
+   R = restart the current level
+   N = next level
+   P = previous level
+   L = load a particular level
+   S = save the current level (separate saves can be done for each level)
+   E = restore the current level
+   C = record keystrokes for later playback.  The keystrokes will only be saved to a file if and when
+         you complete the level while recording.  The file goes to the level folder and is named
+         after the level: Kvry0001.rec for level 1.
+   K = playback previously saved keystrokes for the current level. Each time you hit the space bar,
+         the next keystroke is played; any other key asks to leave playback.
+   H = show me: the next move of a shortest way to win from here, played for you.  While it
+         thinks, any key stops it; when there is no way left, it says so.
+   O = options: sound, falling speed and board size
+   ? = brings up the Kelvory help screen
+   Q = quit the game
+
+The replay mode: Shift+K watches the level&apos;s recording from the level&apos;s start, Shift+H Show
+me&apos;s whole solution from here.  The space bar plays or pauses, the arrows step a key either way,
+Home and End jump, + and - change the speed (0.5x to 8x), and T takes over: you play on from
+there, the keys played so far counted as help.
+
+The window: Ctrl+plus and Ctrl+minus make the board larger or smaller, Ctrl+0 gives it its
+normal size, and F11 switches full screen on and off.
+
+Keys of your own: the Keys page of the options gives any command another key. Ctrl+Z and Ctrl+Y
+undo and redo whatever keys you choose.
+
+The mouse: click a cell to walk Ivo there (any key stops him), or click the item beside him to
+pick it up or the cell beside him to drop; the right button undoes.
+
+Gamepad: d-pad or left stick = walk, A = pickup or drop, B = undo, Y = restart, Start = options,
+         left shoulder = show me, right shoulder and X = larger and smaller board; in a message,
+         A is Enter and B is Escape.
+
+Ctrl+C copies the level as text, to paste into the editor or give to others.
+
+As well, you can click on the icon of the phone to call the technical hotline and get a hint!
+</source>
+        <translation>Voici une courte description des commandes du clavier&#xa0;:
+-------------------------------------------------------
+
+   X = prendre ou poser un objet
+   U = annuler le dernier coup
+   Y = rétablir&#xa0;: reprendre la dernière annulation (aussi Ctrl+Y), pas à pas, aussi loin que
+         l&apos;annulation est allée
+   R = recommencer le niveau actuel
+   N = niveau suivant
+   P = niveau précédent
+   L = charger un niveau précis
+   S = sauvegarder le niveau actuel (chaque niveau a sa propre sauvegarde)
+   E = restaurer le niveau actuel
+   C = enregistrer les touches pour les rejouer plus tard.  Elles ne sont écrites dans un fichier
+         que si vous terminez le niveau pendant l&apos;enregistrement.  Le fichier va dans le dossier
+         de niveaux et porte le nom du niveau&#xa0;: Kvry0001.rec pour le niveau 1.
+   K = rejouer les touches enregistrées du niveau actuel. Chaque appui sur la barre d&apos;espace
+         joue la touche suivante&#xa0;; toute autre touche propose de quitter la relecture.
+   H = montre-moi&#xa0;: le coup suivant d&apos;un plus court chemin vers la victoire, joué pour vous.
+         Pendant la réflexion, toute touche l&apos;arrête&#xa0;; s&apos;il n&apos;y a plus de chemin, il le dit.
+   O = options&#xa0;: son, vitesse de chute, taille du terrain et langue
+  &#xa0;? = ouvre l&apos;aide de Kelvory
+   Q = quitter le jeu
+
+Le mode relecture&#xa0;: Maj+K montre l&apos;enregistrement du niveau depuis son début, Maj+H la
+solution entière de Montre-moi à partir d&apos;ici.  La barre d&apos;espace lance ou met en pause, les
+flèches avancent ou reculent d&apos;une touche, Origine et Fin sautent, + et - changent la vitesse
+(0,5x à 8x), et T reprend la main&#xa0;: vous continuez à partir de là, les touches jouées jusqu&apos;ici
+comptant comme aide.
+
+La fenêtre&#xa0;: Ctrl+plus et Ctrl+moins agrandissent ou réduisent le terrain, Ctrl+0 lui rend
+sa taille normale, et F11 active ou désactive le plein écran.
+
+Vos propres touches&#xa0;: la page Touches des options donne une autre touche à n&apos;importe quelle
+commande. Ctrl+Z et Ctrl+Y annulent et rétablissent quelles que soient les touches choisies.
+
+La souris&#xa0;: cliquez sur une case pour y envoyer Ivo (toute touche l&apos;arrête), ou sur l&apos;objet à
+côté de lui pour le prendre, ou sur la case à côté de lui pour poser&#xa0;; le bouton droit annule.
+
+Manette&#xa0;: croix ou stick gauche = marcher, A = prendre ou poser, B = annuler, Y = recommencer,
+         Start = options, gâchette haute gauche = montre-moi, gâchette haute droite et X =
+         terrain plus grand et plus petit&#xa0;; dans un message, A vaut Entrée et B Échap.
+
+Ctrl+C copie le niveau sous forme de texte, à coller dans l&apos;éditeur ou à donner à d&apos;autres.
+
+Vous pouvez aussi cliquer sur l&apos;icône du téléphone pour appeler la hotline technique et obtenir un indice&#xa0;!
+</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::frmIntro</name>
@@ -1003,8 +1414,8 @@ Fichiers de niveau : chaque niveau est un fichier du dossier de niveaux, nommé
 Ivo is a computer technician.  His network computers keep crashing and freezing-up all the time; so he has decided it&apos;s time to purchase a new operating system to replace Windows across the entire network.
 Your job is to help Ivo destroy all copies of Windows before they destroy all the computers.  The only way to destroy a copy of Windows is to install it on a computer and then install the rival operating system on the now-frozen computer. This will destroy Windows and &apos;defrost&apos; the computer.  But watch out for pirates that make illegal copies of Windows and viruses that render the rival O/S diskette useless!  Computers can be fun, but also frustrating ... so beware!</source>
         <translation>
-Ivo est technicien informatique.  Les ordinateurs de son réseau plantent et se figent sans arrêt ; il a donc décidé d&apos;acheter un nouveau système d&apos;exploitation pour remplacer Windows dans tout le réseau.
-Votre mission : aider Ivo à détruire toutes les copies de Windows avant qu&apos;elles ne détruisent tous les ordinateurs.  La seule façon de détruire une copie de Windows est de l&apos;installer sur un ordinateur, puis d&apos;installer le système rival sur l&apos;ordinateur désormais gelé. Cela détruit Windows et « dégèle » l&apos;ordinateur.  Mais méfiez-vous des pirates qui font des copies illégales de Windows et des virus qui rendent inutilisable la disquette du système rival !  L&apos;informatique peut être amusante, mais aussi frustrante ... alors prudence !</translation>
+Ivo est technicien informatique.  Les ordinateurs de son réseau plantent et se figent sans arrêt&#xa0;; il a donc décidé d&apos;acheter un nouveau système d&apos;exploitation pour remplacer Windows dans tout le réseau.
+Votre mission&#xa0;: aider Ivo à détruire toutes les copies de Windows avant qu&apos;elles ne détruisent tous les ordinateurs.  La seule façon de détruire une copie de Windows est de l&apos;installer sur un ordinateur, puis d&apos;installer le système rival sur l&apos;ordinateur désormais gelé. Cela détruit Windows et «&#xa0;dégèle&#xa0;» l&apos;ordinateur.  Mais méfiez-vous des pirates qui font des copies illégales de Windows et des virus qui rendent inutilisable la disquette du système rival&#xa0;!  L&apos;informatique peut être amusante, mais aussi frustrante ... alors prudence&#xa0;!</translation>
     </message>
     <message>
         <source>
@@ -1014,11 +1425,11 @@ Draw it with the Level Editor, save it, and share it: every level is one small f
 
 Pass your best levels on to the makers of Kelvory, and they may find a place in the next version of the game!</source>
         <translation>
-Vous avez créé votre propre niveau ?
+Vous avez créé votre propre niveau&#xa0;?
 
-Dessinez-le avec l&apos;éditeur de niveaux, enregistrez-le et partagez-le : chaque niveau est un petit fichier de votre dossier de niveaux, nommé Kvry, quatre chiffres et .lev.
+Dessinez-le avec l&apos;éditeur de niveaux, enregistrez-le et partagez-le&#xa0;: chaque niveau est un petit fichier de votre dossier de niveaux, nommé Kvry, quatre chiffres et .lev.
 
-Envoyez vos meilleurs niveaux aux auteurs de Kelvory : ils trouveront peut-être leur place dans la prochaine version du jeu !</translation>
+Envoyez vos meilleurs niveaux aux auteurs de Kelvory&#xa0;: ils trouveront peut-être leur place dans la prochaine version du jeu&#xa0;!</translation>
     </message>
     <message>
         <source>
@@ -1029,12 +1440,12 @@ A few notices before you play:
 •  Stuck?  Click the telephone to call the technical support hotline for a hint ... if you can get through.
 •  Press C to record your keystrokes: finish the level while recording and K plays your solution back later.</source>
         <translation>
-Quelques conseils avant de jouer :
+Quelques conseils avant de jouer&#xa0;:
 
-•  Appuyez à tout moment sur ? dans le jeu pour voir les règles, les commandes et une image de chaque objet.
+•  Appuyez à tout moment sur&#xa0;? dans le jeu pour voir les règles, les commandes et une image de chaque objet.
 •  U annule vos derniers coups, R recommence le niveau, et S garde votre progression dans un niveau pour que E la retrouve.
-•  Bloqué ?  Cliquez sur le téléphone pour appeler la hotline d&apos;assistance technique et obtenir un indice ... si vous arrivez à la joindre.
-•  Appuyez sur C pour enregistrer vos touches : terminez le niveau pendant l&apos;enregistrement et K rejouera votre solution plus tard.</translation>
+•  Bloqué&#xa0;?  Cliquez sur le téléphone pour appeler la hotline d&apos;assistance technique et obtenir un indice ... si vous arrivez à la joindre.
+•  Appuyez sur C pour enregistrer vos touches&#xa0;: terminez le niveau pendant l&apos;enregistrement et K rejouera votre solution plus tard.</translation>
     </message>
     <message>
         <source>
@@ -1050,9 +1461,9 @@ Kelvory se partage librement.
 
 Copiez-le et donnez-le à vos amis, complet et sans modification.
 
-Il est fourni sans aucune garantie : voyez la page Garantie de la fenêtre d&apos;aide.
+Il est fourni sans aucune garantie&#xa0;: voyez la page Garantie de la fenêtre d&apos;aide.
 
-Merci de jouer !</translation>
+Merci de jouer&#xa0;!</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -1067,11 +1478,11 @@ Merci de jouer !</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation>Valeur :</translation>
+        <translation>Valeur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Okay</source>
@@ -1090,15 +1501,15 @@ Merci de jouer !</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation>Titre :</translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation>Auteur :</translation>
+        <translation>Auteur&#xa0;:</translation>
     </message>
     <message>
         <source>Hint:</source>
-        <translation>Indice :</translation>
+        <translation>Indice&#xa0;:</translation>
     </message>
     <message>
         <source>Lock Level</source>
@@ -1106,15 +1517,15 @@ Merci de jouer !</translation>
     </message>
     <message>
         <source>Level Number:</source>
-        <translation>Numéro :</translation>
+        <translation>Numéro&#xa0;:</translation>
     </message>
     <message>
         <source>Skill Level:</source>
-        <translation>Difficulté :</translation>
+        <translation>Difficulté&#xa0;:</translation>
     </message>
     <message>
         <source>Save in Level Folder:</source>
-        <translation>Dossier de niveaux :</translation>
+        <translation>Dossier de niveaux&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1137,11 +1548,11 @@ Merci de jouer !</translation>
     <name>kelvory::frmLevelLoad</name>
     <message>
         <source>Change Folder:</source>
-        <translation>Changer de dossier :</translation>
+        <translation>Changer de dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Skill Level Filter:</source>
-        <translation>Difficulté :</translation>
+        <translation>Difficulté&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Load Level</source>
@@ -1169,11 +1580,11 @@ Merci de jouer !</translation>
     </message>
     <message>
         <source>Completed; your best is 1 move</source>
-        <translation>Réussi ; votre record est de 1 coup</translation>
+        <translation>Réussi&#xa0;; votre record est de 1 coup</translation>
     </message>
     <message>
         <source>Completed; your best is %1 moves</source>
-        <translation>Réussi ; votre record est de %1 coups</translation>
+        <translation>Réussi&#xa0;; votre record est de %1 coups</translation>
     </message>
     <message>
         <source>par %1</source>
@@ -1185,11 +1596,11 @@ Merci de jouer !</translation>
     </message>
     <message>
         <source>Par: </source>
-        <translation>Par : </translation>
+        <translation>Par&#xa0;: </translation>
     </message>
     <message>
         <source>; par: </source>
-        <translation> ; par : </translation>
+        <translation>&#xa0;; par&#xa0;: </translation>
     </message>
     <message>
         <source>its shortest solution takes 1 move</source>
@@ -1198,6 +1609,26 @@ Merci de jouer !</translation>
     <message>
         <source>its shortest solution takes %1 moves</source>
         <translation>sa solution la plus courte demande %1 coups</translation>
+    </message>
+    <message>
+        <source>The selected level as play starts it</source>
+        <translation>Le niveau choisi tel que la partie commence</translation>
+    </message>
+    <message>
+        <source>&amp;Import pack...</source>
+        <translation>&amp;Importer un paquet…</translation>
+    </message>
+    <message>
+        <source>Add the level folder of a level pack (.kelvory) to your levels</source>
+        <translation>Ajouter à vos niveaux le dossier de niveaux d&apos;un paquet (.kelvory)</translation>
+    </message>
+    <message>
+        <source>E&amp;xport folder...</source>
+        <translation>E&amp;xporter le dossier…</translation>
+    </message>
+    <message>
+        <source>Write the shown level folder as one level pack file to give to others</source>
+        <translation>Écrire le dossier de niveaux affiché dans un seul fichier de paquet à donner à d&apos;autres</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1639,7 @@ Merci de jouer !</translation>
     </message>
     <message>
         <source>Congratulations!</source>
-        <translation>Félicitations !</translation>
+        <translation>Félicitations&#xa0;!</translation>
     </message>
     <message>
         <source>You have destroyed all copies of Windows and saved the Network.</source>
@@ -1259,30 +1690,42 @@ Merci de jouer !</translation>
     </message>
     <message>
         <source>Sound:</source>
-        <translation>Son :</translation>
+        <translation>Son&#xa0;:</translation>
     </message>
     <message>
         <source>Falling speed:</source>
-        <translation>Vitesse de chute :</translation>
+        <translation>Vitesse de chute&#xa0;:</translation>
     </message>
     <message>
         <source>Board size:</source>
-        <translation>Taille du terrain :</translation>
+        <translation>Taille du terrain&#xa0;:</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This screen holds up to %1 pixels per cell.</source>
+        <translation>Cet écran permet au plus %1 pixels par case.</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
     </message>
 </context>
 <context>
     <name>kelvory::frmQandA</name>
     <message>
         <source>Question:</source>
-        <translation>Question :</translation>
+        <translation>Question&#xa0;:</translation>
     </message>
     <message>
         <source>Answer:</source>
-        <translation>Réponse :</translation>
+        <translation>Réponse&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Okay</source>

@@ -5,56 +5,75 @@
 #include <utility>
 
 #include "shell/Settings.h"
+#include "shell/Wording.h"
 
 namespace kelvory {
 
 namespace {
 
 constexpr std::array<CommandKey, GameCommandCount> Commands = {{
-    {GameCommand::Left, "Left", "Walk left", {KeyLeftArrow, 0}},
-    {GameCommand::Right, "Right", "Walk right", {KeyRightArrow, 0}},
-    {GameCommand::Up, "Up", "Climb or ride up", {KeyUpArrow, 0}},
-    {GameCommand::Down, "Down", "Down through a gate", {KeyDownArrow, 0}},
-    {GameCommand::PickUp, "PickUp", "Pick up or drop", {KeyX, 0}},
-    {GameCommand::Undo, "Undo", "Undo", {'U', 0}},
-    {GameCommand::Redo, "Redo", "Redo", {'Y', 0}},
-    {GameCommand::Restart, "Restart", "Restart", {'R', 0}},
-    {GameCommand::Save, "Save", "Save", {'S', 0}},
-    {GameCommand::Restore, "Restore", "Restore", {'E', 0}},
-    {GameCommand::Load, "Load", "Load", {'L', 0}},
-    {GameCommand::Next, "Next", "Next level", {'N', 0}},
-    {GameCommand::Previous, "Previous", "Previous level", {'P', 0}},
-    {GameCommand::Quit, "Quit", "Quit", {'Q', 0}},
-    {GameCommand::ShowMe, "ShowMe", "Show me", {'H', 0}},
-    {GameCommand::ZoomIn, "ZoomIn", "Larger board", {KeyPlus, CtrlKey}},
-    {GameCommand::ZoomOut, "ZoomOut", "Smaller board", {KeyMinus, CtrlKey}},
-    {GameCommand::ZoomNormal, "ZoomNormal", "Normal board size", {'0', CtrlKey}},
-    {GameCommand::FullScreen, "FullScreen", "Full screen", {KeyF1 + 10, 0}},
+    {GameCommand::Left, "Left", KELVORY_TEXT("KeysPage", "Walk left").english, {KeyLeftArrow, 0}},
+    {GameCommand::Right, "Right", KELVORY_TEXT("KeysPage", "Walk right").english, {KeyRightArrow, 0}},
+    {GameCommand::Up, "Up", KELVORY_TEXT("KeysPage", "Climb or ride up").english, {KeyUpArrow, 0}},
+    {GameCommand::Down, "Down", KELVORY_TEXT("KeysPage", "Down through a gate").english, {KeyDownArrow, 0}},
+    {GameCommand::PickUp, "PickUp", KELVORY_TEXT("KeysPage", "Pick up or drop").english, {KeyX, 0}},
+    {GameCommand::Undo, "Undo", KELVORY_TEXT("KeysPage", "Undo").english, {'U', 0}},
+    {GameCommand::Redo, "Redo", KELVORY_TEXT("KeysPage", "Redo").english, {'Y', 0}},
+    {GameCommand::Restart, "Restart", KELVORY_TEXT("KeysPage", "Restart").english, {'R', 0}},
+    {GameCommand::Save, "Save", KELVORY_TEXT("KeysPage", "Save").english, {'S', 0}},
+    {GameCommand::Restore, "Restore", KELVORY_TEXT("KeysPage", "Restore").english, {'E', 0}},
+    {GameCommand::Load, "Load", KELVORY_TEXT("KeysPage", "Load").english, {'L', 0}},
+    {GameCommand::Next, "Next", KELVORY_TEXT("KeysPage", "Next level").english, {'N', 0}},
+    {GameCommand::Previous, "Previous", KELVORY_TEXT("KeysPage", "Previous level").english, {'P', 0}},
+    {GameCommand::Quit, "Quit", KELVORY_TEXT("KeysPage", "Quit").english, {'Q', 0}},
+    {GameCommand::ShowMe, "ShowMe", KELVORY_TEXT("KeysPage", "Show me").english, {'H', 0}},
+    {GameCommand::ZoomIn, "ZoomIn", KELVORY_TEXT("KeysPage", "Larger board").english, {KeyPlus, CtrlKey}},
+    {GameCommand::ZoomOut, "ZoomOut", KELVORY_TEXT("KeysPage", "Smaller board").english, {KeyMinus, CtrlKey}},
+    {GameCommand::ZoomNormal, "ZoomNormal", KELVORY_TEXT("KeysPage", "Normal board size").english, {'0', CtrlKey}},
+    {GameCommand::FullScreen, "FullScreen", KELVORY_TEXT("KeysPage", "Full screen").english, {KeyF1 + 10, 0}},
 }};
 
-// Keys the window keeps for commands that are not on the Keys page.
+// Keys the window keeps for commands that are not on the Keys page. The
+// captions are marked for the translators: the Keys page shows them.
 struct KeptKey {
     KeyChord chord;
     const char* holder;
 };
 constexpr KeptKey KeptKeys[] = {
-    {{'C', 0}, "Record"},
-    {{'K', 0}, "Playback"},
-    {{KeySpaceBar, 0}, "Playback"},
-    {{'O', 0}, "Options"},
-    {{KeySlash, ShiftKey}, "Help"},
-    {{KeyEscape, 0}, "Closing a test-play"},
-    {{'Y', CtrlKey}, "Redo"},
-    {{'Z', CtrlKey}, "Undo"},
-    {{'R', CtrlKey | ShiftKey}, "Rebooting a lost level"},
+    {{'C', 0}, KELVORY_TEXT("KeysPage", "Record").english},
+    {{'K', 0}, KELVORY_TEXT("KeysPage", "Playback").english},
+    {{KeySpaceBar, 0}, KELVORY_TEXT("KeysPage", "Playback").english},
+    {{'O', 0}, KELVORY_TEXT("KeysPage", "Options").english},
+    {{KeySlash, ShiftKey}, KELVORY_TEXT("KeysPage", "Help").english},
+    {{KeyEscape, 0}, KELVORY_TEXT("KeysPage", "Closing a test-play").english},
+    {{'Y', CtrlKey}, KELVORY_TEXT("KeysPage", "Redo").english},
+    {{'Z', CtrlKey}, KELVORY_TEXT("KeysPage", "Undo").english},
+    {{'R', CtrlKey | ShiftKey}, KELVORY_TEXT("KeysPage", "Rebooting a lost level").english},
 };
 
+// The settings keep these English names; the Keys page shows them in the
+// player's language, so they are marked for the translators.
 const std::pair<int, const char*> KeyNames[] = {
-    {KeyLeftArrow, "Left"}, {KeyUpArrow, "Up"},        {KeyRightArrow, "Right"},  {KeyDownArrow, "Down"},
-    {KeySpaceBar, "Space"}, {KeyBackspace, "Backspace"}, {KeyTab, "Tab"},        {KeyEnter, "Enter"},
-    {KeyEscape, "Escape"},  {KeyPageUp, "Page Up"},    {KeyPageDown, "Page Down"}, {KeyEnd, "End"},
-    {KeyHome, "Home"},      {KeyInsert, "Insert"},     {KeyDelete, "Delete"},     {KeyPlus, "Plus"},
-    {KeyComma, "Comma"},    {KeyMinus, "Minus"},       {KeyPeriod, "Period"},     {KeySlash, "Slash"},
+    {KeyLeftArrow, KELVORY_TEXT("KeyNames", "Left").english},
+    {KeyUpArrow, KELVORY_TEXT("KeyNames", "Up").english},
+    {KeyRightArrow, KELVORY_TEXT("KeyNames", "Right").english},
+    {KeyDownArrow, KELVORY_TEXT("KeyNames", "Down").english},
+    {KeySpaceBar, KELVORY_TEXT("KeyNames", "Space").english},
+    {KeyBackspace, KELVORY_TEXT("KeyNames", "Backspace").english},
+    {KeyTab, KELVORY_TEXT("KeyNames", "Tab").english},
+    {KeyEnter, KELVORY_TEXT("KeyNames", "Enter").english},
+    {KeyEscape, KELVORY_TEXT("KeyNames", "Escape").english},
+    {KeyPageUp, KELVORY_TEXT("KeyNames", "Page Up").english},
+    {KeyPageDown, KELVORY_TEXT("KeyNames", "Page Down").english},
+    {KeyEnd, KELVORY_TEXT("KeyNames", "End").english},
+    {KeyHome, KELVORY_TEXT("KeyNames", "Home").english},
+    {KeyInsert, KELVORY_TEXT("KeyNames", "Insert").english},
+    {KeyDelete, KELVORY_TEXT("KeyNames", "Delete").english},
+    {KeyPlus, KELVORY_TEXT("KeyNames", "Plus").english},
+    {KeyComma, KELVORY_TEXT("KeyNames", "Comma").english},
+    {KeyMinus, KELVORY_TEXT("KeyNames", "Minus").english},
+    {KeyPeriod, KELVORY_TEXT("KeyNames", "Period").english},
+    {KeySlash, KELVORY_TEXT("KeyNames", "Slash").english},
 };
 
 constexpr std::pair<int, const char*> ModifierNames[] = {{CtrlKey, "Ctrl+"}, {AltKey, "Alt+"}, {ShiftKey, "Shift+"}};

@@ -14,9 +14,18 @@ namespace kelvory {
 
 namespace {
 
+// The key's name in the player's language ("Strg+Links"); the settings keep
+// the English one.
 QString ChordText(KeyChord chord)
 {
-    return QString::fromStdString(KeyChordName(chord));
+    // The modifiers for the translators; the key names are marked in the key table.
+    [[maybe_unused]] static const char* const Modifiers[] = {
+        QT_TRANSLATE_NOOP("KeyNames", "Ctrl"), QT_TRANSLATE_NOOP("KeyNames", "Alt"),
+        QT_TRANSLATE_NOOP("KeyNames", "Shift")};
+    QStringList shown;
+    for (const QString& part : QString::fromStdString(KeyChordName(chord)).split('+'))
+        shown << QCoreApplication::translate("KeyNames", part.toUtf8().constData());
+    return shown.join('+');
 }
 
 QString CommandCaption(const char* caption)

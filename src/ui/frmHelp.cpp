@@ -434,6 +434,7 @@ QString frmHelp::CommandsText()
            "Gamepad: d-pad or left stick = walk, A = pickup or drop, B = undo, Y = restart, Start = options,\n"
            "         left shoulder = show me, right shoulder and X = larger and smaller board; in a message,\n"
            "         A is Enter and B is Escape.\n"
+           "\n"
            "Ctrl+C copies the level as text, to paste into the editor or give to others.\n"
            "\n"
            "As well, you can click on the icon of the phone to call the technical hotline and get a hint!\n");
