@@ -617,6 +617,11 @@
         <source>Pick up or drop takes a letter or digit key, without Ctrl, Alt or Shift.</source>
         <translation>Aufheben oder Ablegen braucht eine Buchstaben- oder Zifferntaste, ohne Strg, Alt oder Umschalt.</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>a command&apos;s caption before its key</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::ReplayBar</name>

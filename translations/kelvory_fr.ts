@@ -617,6 +617,11 @@
         <source>Pick up or drop takes a letter or digit key, without Ctrl, Alt or Shift.</source>
         <translation>Prendre ou poser demande une lettre ou un chiffre, sans Ctrl, Alt ni Maj.</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>a command&apos;s caption before its key</comment>
+        <translation>%1&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::ReplayBar</name>

@@ -110,7 +110,8 @@ KeysPage::KeysPage(const KeyBindings& bindings, QWidget* parent) : QWidget(paren
         buttons_[static_cast<std::size_t>(index)] = button;
         connect(button, &KeyCaptureButton::Captured, this,
                 [this, which = command.command](KeyChord chord) { Choose(which, chord); });
-        auto* label = new QLabel(CommandCaption(command.caption) + ":", this);
+        auto* label =
+            new QLabel(tr("%1:", "a command's caption before its key").arg(CommandCaption(command.caption)), this);
         label->setBuddy(button);
         grid->addWidget(label, index % rows, (index / rows) * 2);
         grid->addWidget(button, index % rows, (index / rows) * 2 + 1);

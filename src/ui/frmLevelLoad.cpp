@@ -34,7 +34,7 @@ constexpr int PreviewTop = 24;
 constexpr int PreviewWidth = PreviewCell * BoardColumns;
 constexpr int PreviewHeight = PreviewCell * BoardRows;
 // Import and export, side by side below the preview.
-constexpr int PackButtonWidth = 125;
+constexpr int PackButtonWidth = (PreviewWidth - 8) / 2;
 constexpr int PackButtonsTop = PreviewTop + PreviewHeight + 8;
 constexpr int PackButtonsHeight = 33;
 static_assert(2 * PackButtonWidth + 8 <= PreviewWidth, "the pack buttons fit under the preview");
