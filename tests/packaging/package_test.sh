@@ -23,7 +23,9 @@ done < <(find "$work" -type f -print0)
 [[ ${#programs[@]} -ge 2 ]] || fail "the package holds ${#programs[@]} programs, not the game and the tool"
 for file in "${programs[@]}"; do
   name=${file#"$work"}
-  [[ $name == /usr/games/* ]] || fail "$name is not in /usr/games"
+  # Programs a player runs live in /usr/games; the picture tool that
+  # kelvory-cli render hands over to is a helper of the package's own.
+  [[ $name == /usr/games/* || $name == /usr/libexec/kelvory/* ]] || fail "$name is not in /usr/games"
   # Read whole first: grep -q would stop reading early and fail the pipe.
   elf=$(readelf -hdlSW --dyn-syms "$file")
   grep -q 'Type: *DYN' <<<"$elf" || fail "$name is not position-independent"
