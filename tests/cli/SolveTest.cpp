@@ -209,10 +209,24 @@ TEST_P(CliSolveExit, SaysWhatItFound)
 INSTANTIATE_TEST_SUITE_P(CliSolve, CliSolveExit, testing::ValuesIn(ExitCases),
                          [](const testing::TestParamInfo<ExitCase>& param) { return param.param.name; });
 
+// The address sanitizer reserves terabytes of address space for itself at
+// start-up, so a program built with it cannot start under an address space
+// limit at all.
+#if defined(__SANITIZE_ADDRESS__)
+#define KELVORY_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELVORY_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 // A machine that runs out of memory before the budget does (an address
 // space limit here) ends the search as given up, never the program.
 TEST(CliSolve, RunningOutOfMemoryIsGivingUp)
 {
+#ifdef KELVORY_ADDRESS_SANITIZER
+    GTEST_SKIP() << "a sanitized kelvory-cli cannot start under ulimit -v";
+#endif
     SolveFolder level;
     const fs::path file = level.Write(3, OpenRoom);
     const fs::path out = level.folder.Path() / "solve.out";
