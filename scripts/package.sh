@@ -46,11 +46,8 @@ cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)"
 cd "$build"
 cpack -G DEB
 deb=$(ls kelvory_*.deb)
-# Every tag fails the build, down to the pedantic ones, except an unused
-# override: the one override is for a word the linker may or may not glue
-# together from two strings, so any code change can make it unused.
-lintian --pedantic --display-info --suppress-tags unused-override \
-  --fail-on error,warning,info,pedantic "$deb"
+# Every tag fails the build, down to the pedantic ones.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb"
 # What lintian does not look at: the stack protector, the programs' place,
 # the licences, traces of the build folder.
 "$root/tests/packaging/package_test.sh" "$deb" "$root" "$build"
