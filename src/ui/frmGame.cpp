@@ -695,13 +695,8 @@ void frmGame::HandleKey(QKeyEvent* event)
         return;
     }
     // Any key stops Show me while it thinks, and does nothing else.
-    if (advisor_.ShowMeRunning()) {
-        advisor_.StopShowMe();
-        lblShowMe->setText(tr("Show me stopped."));
-        lblShowMe->show();
+    if (StopThinkingShowMe())
         return;
-    }
-    lblShowMe->hide();
     showWhole_ = false;
     const KeyChord pressed = PressedChord(*event);
     // Shift+K watches the level's recording, Shift+H Show me's whole
@@ -723,6 +718,18 @@ void frmGame::HandleKey(QKeyEvent* event)
     // The typed character, as a key press: letters, "?" and the space bar.
     const bool bound = !(*chord == pressed);
     PlayKey(*chord, bound ? LetterOf(*chord) : CommandCharacter(*event));
+}
+
+bool frmGame::StopThinkingShowMe()
+{
+    if (advisor_.ShowMeRunning()) {
+        advisor_.StopShowMe();
+        lblShowMe->setText(tr("Show me stopped."));
+        lblShowMe->show();
+        return true;
+    }
+    lblShowMe->hide();
+    return false;
 }
 
 void frmGame::PlayKey(const KeyChord& chord, int typed)
@@ -770,13 +777,8 @@ void frmGame::PlayPadCommand(PadCommand command)
     if (replayBar_->Active())
         return;
     // Any press stops Show me while it thinks, and does nothing else.
-    if (advisor_.ShowMeRunning()) {
-        advisor_.StopShowMe();
-        lblShowMe->setText(tr("Show me stopped."));
-        lblShowMe->show();
+    if (StopThinkingShowMe())
         return;
-    }
-    lblShowMe->hide();
     // The pad plays the described keys.
     struct PadKey {
         PadCommand command;

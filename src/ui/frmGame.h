@@ -179,6 +179,9 @@ private:
     void ApplyLayout();
     void RememberGeometry();
     void StartWholeSolution(const Advice& advice);
+    // Stops Show me while it thinks and says so (true); otherwise takes its
+    // answer down (false).
+    bool StopThinkingShowMe();
 
     GameState& gs_;
     std::unique_ptr<Game> game_;
