@@ -19,10 +19,17 @@
                                             --pictures a small picture of every
                                             level's start (kelvory-cli render)
                                             into DIR, which the page shows
-    campaign_report.py order [--folder DIR] number the levels by the states their
-                                            search explores (level 1, the
-                                            tutorial, stays first) and cut them
-                                            into four skills of equal size
+    campaign_report.py order [--dry-run] [--folder DIR]
+                                            number the levels by concept
+                                            (docs/level-concepts.tsv, see plan;
+                                            level 1, the tutorial, stays first),
+                                            rising in difficulty within each,
+                                            and cut them into four skills whose
+                                            medians rise on every figure; the
+                                            texts, recordings, pictures and
+                                            translations move together.
+                                            --dry-run prints the order, each
+                                            level's concept, figures and reason
 
 The CLI is taken from --cli (default build/bin/kelvory-cli). Level texts are
 packed into a temporary folder, so the script works from the sources alone.
@@ -117,8 +124,19 @@ def classify(cli, lev, keys):
         return None
     picks = drops = rides = item_rides = 0
     used = set()
+    entered = {tuple(states[0]["player"])}
     for key, before, after in zip(keys, states, states[1:]):
         b, a = before["board"], after["board"]
+        entered.add(tuple(after["player"]))
+        rise = before["player"][0] - after["player"][0]
+        if rise < 0:
+            used.add("Ivo falls")
+        elif key == "n" and rise == 1:
+            used.add("Ivo climbs")
+        # Onto a rival computer that was one before: not the one just installed under him.
+        r, c = after["player"]
+        if before["player"] != after["player"] and r < len(a) and a[r][c - 1] == b[r][c - 1] == "j":
+            used.add("stands on rival computer")
         if key == "x":
             if not before["carrying"] and after["carrying"]:
                 picks += 1
@@ -138,6 +156,11 @@ def classify(cli, lev, keys):
                 used.add("diskette rides")
         if counts(a, "DE") > counts(b, "DE"):
             used.add("freeze")
+            # Frozen where nothing held it up before or after: the pair holds
+            # itself up (not a floor that broke under it in the same key).
+            if any(a[y][x] in "DE" and b[y][x] not in "DE" and y + 1 < len(a) and a[y + 1][x] == b[y + 1][x] == "."
+                   for y in range(len(a)) for x in range(len(a[y]))):
+                used.add("mid-air freeze")
         if after["counts"]["rivalComputers"] > before["counts"]["rivalComputers"]:
             used.add("install")
             if after["counts"]["rivalComputers"] - before["counts"]["rivalComputers"] > 1:
@@ -150,10 +173,19 @@ def classify(cli, lev, keys):
             used.add("false floor breaks")
         if len(after.get("gates", [])) < len(before.get("gates", [])):
             used.add("gate")
+            # A gate with an answer asks a question; the others only tell.
+            opened = [g for g in before.get("gates", []) if g not in after.get("gates", [])]
+            if any("//" in g[2] for g in opened):
+                used.add("question gate")
     won = states and states[-1]["levelState"] >= 2
+    board = states[0]["board"]
+    open_cells = sum(1 for row in board for x in row if x not in "bc")
     return {"picks": picks, "drops": drops, "rides": rides + item_rides,
             "ivo_rides": rides, "item_rides": item_rides,
-            "used": sorted(used), "won": bool(won), "board": states[0]["board"]}
+            "used": sorted(used), "won": bool(won), "board": board,
+            "walls": counts(board, "b") / 300,
+            "entered": len(entered) / open_cells if open_cells else 0,
+            "heights": len({r for r, _ in entered})}
 
 
 def analyse(args):
@@ -242,7 +274,8 @@ def chart(rows, path):
 IDEAS = os.path.join(ROOT, "docs", "level-ideas.tsv")
 RULES = ["Ivo rides", "diskette rides", "pirate copies", "worm spoils", "carries worm",
          "carries rival computer", "carries old diskette", "mouse runs", "carries mouse",
-         "false floor breaks", "gate", "one diskette, two computers", "carries pirate"]
+         "false floor breaks", "gate", "question gate", "one diskette, two computers", "carries pirate",
+         "mid-air freeze", "stands on rival computer"]
 
 
 def read_ideas():
@@ -292,11 +325,11 @@ LESSONS = os.path.join(ROOT, "docs", "level-lessons.tsv")
 LESSON_SHARE, LESSON_KEYS = 0.2, 4
 
 
-def read_lessons():
+def read_lessons(path=None):
     """Each title's edits that take its lesson away, as (row, column, code), and
     the reason why the lesson is known not to be needed yet ("" when it is)."""
     lessons = {}
-    for number, line in enumerate(open(LESSONS, encoding="utf-8"), start=1):
+    for number, line in enumerate(open(path or LESSONS, encoding="utf-8"), start=1):
         if not line.strip() or line.startswith("#"):
             continue
         title, edits, *pending = line.rstrip("\n").split("\t")
@@ -308,6 +341,154 @@ def read_lessons():
             cells.append((int(m[1]), int(m[2]), m[3]))
         lessons[title] = (cells, pending[0] if pending else "")
     return lessons
+
+
+# The concepts in the order the campaign teaches them, each with the rules of
+# classify() that show a solution using it. A "carries X" named nowhere else
+# is carrying. Level 1, the tutorial, teaches what its own solution uses.
+CONCEPTS = [
+    ("falling", {"Ivo falls"}),
+    ("climbing", {"Ivo climbs"}),
+    ("lift", {"Ivo rides"}),
+    ("carrying", set()),
+    ("freezing", {"freeze"}),
+    ("installing", {"install", "one diskette, two computers"}),
+    ("trapdoors", {"false floor breaks"}),
+    ("mid-air freeze", {"mid-air freeze"}),
+    ("rival computer as a step", {"carries rival computer", "stands on rival computer"}),
+    ("mouse", {"mouse runs", "carries mouse"}),
+    ("pirate", {"pirate copies", "carries pirate"}),
+    ("worm", {"worm spoils", "carries worm"}),
+    ("old diskettes", {"carries old diskette"}),
+    ("diskette riding alone", {"diskette rides"}),
+    ("gates with a clue", {"question gate"}),
+]
+CONCEPT_NAMES = [name for name, _ in CONCEPTS]
+CONCEPT_FILE = os.path.join(ROOT, "docs", "level-concepts.tsv")
+
+
+def concepts_of(used):
+    """The concepts a solution uses, from the rules it set off."""
+    found = set()
+    for rule in used:
+        named = [name for name, rules in CONCEPTS if rule in rules]
+        if named:
+            found.add(named[0])
+        elif rule.startswith("carries "):
+            found.add("carrying")
+    return found
+
+
+def read_titled(path, check=None):
+    """A title<TAB>value file as a dict; check(value) gives a fault or None."""
+    values = {}
+    for number, line in enumerate(open(path, encoding="utf-8"), start=1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        title, _, value = line.rstrip("\n").partition("\t")
+        fault = "no value after a tab" if not value else check(value) if check else None
+        if fault:
+            raise ValueError(f"{path}:{number}: {fault}")
+        values[title] = value
+    return values
+
+
+def read_concepts(path=None):
+    """Each title's concept: the one thing its lesson teaches."""
+    return read_titled(path or CONCEPT_FILE, lambda v: None if v in CONCEPT_NAMES else
+                       f"{v!r} is none of the concepts: {', '.join(CONCEPT_NAMES)}")
+
+
+# Wall share: plain brick cells of the 300. The median board stays at or under
+# the first, no board goes over the second.
+WALL_MEDIAN, WALL_MOST = 0.60, 0.85
+WALL_FILE = os.path.join(ROOT, "docs", "level-walls.tsv")
+
+
+def read_wall_marks(path=None):
+    """The titles known to break a wall limit, each with the reason."""
+    return read_titled(path or WALL_FILE)
+
+
+def wall_problems(rows, marks):
+    """A board over WALL_MEDIAN stands in the way of the median and must be
+    marked (over WALL_MOST the more so); a marked board that no longer is must
+    lose its mark. So the unmarked boards keep both limits."""
+    problems = []
+    for r in rows:
+        over = r["walls"] > WALL_MEDIAN
+        if over and r["title"] not in marks:
+            limit = "85 % for any board" if r["walls"] > WALL_MOST else "60 % for the median board"
+            problems.append(f"level {r['number']} ({r['title']}) is {r['walls']:.0%} wall, over {limit}")
+        elif not over and r["title"] in marks:
+            problems.append(f"level {r['number']} ({r['title']}) is {r['walls']:.0%} wall now: "
+                            f"take it out of {os.path.relpath(WALL_FILE, ROOT)}")
+    return problems
+
+
+# The figures of difficulty, each rising from one skill to the next.
+FIGURES = [("states", "positions explored"), ("shortest", "shortest keys"),
+           ("steps", "pick-ups+drops+rides"), ("dead", "dead-end share"), ("rules", "concepts combined")]
+
+
+def dead_share(solve):
+    """The share of the positions a search reached that lose the level at once
+    (verify's "lost" keys against its states); None from a CLI without it."""
+    if "lost" not in solve:
+        return None
+    reached = solve["lost"] + solve["states"]
+    return solve["lost"] / reached if reached else 0.0
+
+
+def medians(rows):
+    """Each figure's median over rows, None where no row has it."""
+    out = {}
+    for key, _ in FIGURES:
+        values = [r[key] for r in rows if r[key] is not None]
+        out[key] = statistics.median(values) if values else None
+    return out
+
+
+def median_problems(rows, skill_of):
+    """The skills whose medians do not rise above the skill before on every
+    figure; skill_of(row) gives a row's skill. Skills without rows are skipped."""
+    problems, before = [], None
+    for k, name in enumerate(SKILLS):
+        group = [r for r in rows if skill_of(r) == k]
+        if not group:
+            continue
+        now = medians(group)
+        if before:
+            flat = [label for key, label in FIGURES
+                    if now[key] is not None and before[1][key] is not None and now[key] <= before[1][key]]
+            if flat:
+                problems.append(f"{name} medians do not rise above {before[0]} in " + ", ".join(
+                    f"{label} ({now[key]:g} against {before[1][key]:g})" for key, label in FIGURES
+                    if label in flat))
+        before = (name, now)
+    return problems
+
+
+def concept_problems(rows, concepts, pending):
+    """Each concept first appears, in number order, in a level where it is
+    the only new thing, that level's own concept, with its lesson needed.
+    rows carry "number", "title" and "concepts" (what the solution uses).
+    Gives the problems, and those of levels whose lesson is known not to be
+    needed yet (pending), which wait for their rework as the lesson check does."""
+    problems, waiting, known = [], [], set()
+    for r in sorted(rows, key=lambda r: r["number"]):
+        new = r["concepts"] - known
+        known |= r["concepts"]
+        if r["number"] == 1 or not new:
+            continue
+        own = concepts.get(r["title"])
+        for c in sorted(new - {own}, key=CONCEPT_NAMES.index):
+            problems.append(f"level {r['number']} ({r['title']}) is the first to use {c}, "
+                            f"but its concept is {own}")
+        if own in new and r["title"] in pending:
+            waiting.append(f"level {r['number']} ({r['title']}) is the first to use {own}, "
+                           "but its lesson is not needed yet")
+    return problems, waiting
 
 
 def without_lesson(text, edits):
@@ -379,23 +560,43 @@ def markdown(rows, path, chart_path, pictures_dir=None):
            "`kelvory-cli verify --optimal` replays each recording and solves each level from its start",
            "by a breadth-first search, and `scripts/campaign_report.py report` replays the solver's",
            "shortest solution to count its pick-ups, drops and rides (Ivo riding a shaft, or a carried",
-           "diskette riding alone) and to name the rules it sets off. The skill of a level follows what",
-           "the solver measures: `campaign_report.py order` numbers the levels by the positions the search",
-           "explores, level 1 (the guided tutorial) first, and cuts them into four skills of equal size.",
+           "diskette riding alone) and to name the rules it sets off.", "",
+           "The order is made by concept: `campaign_report.py order` keeps level 1 (the guided tutorial)",
+           "first, and what its solution uses is taught. The other concepts open in the order the campaign",
+           "teaches them (" + ", ".join(CONCEPT_NAMES) + "),",
+           "each with the easiest level of that concept (`docs/level-concepts.tsv`) that uses it as the only",
+           "new thing and needs it (its lesson). A level may come once every concept it teaches or uses is",
+           "taught, a concept's levels come by rising difficulty, and of the levels that may come the easiest",
+           "comes first. Difficulty is the mean of a level's ranks on the figures below. The skills cut that",
+           f"order into four runs of at least {MIN_SKILL} levels where every figure's median rises from one skill",
+           "to the next (`order --dry-run` prints the order with the reason for each place).", "",
+           "Most boards were built walled in, before the wall limits (the median board at most 60 % brick,",
+           "none over 85 %): a board over 60 % is listed in `docs/level-walls.tsv` until it is opened up, and",
+           "the skills' medians are taken over the unlisted levels (without the tutorial) until all are.",
            "Every recording `KvryNNNN.rec` is a shortest solution" +
            (f" (all {n} exactly as short)." if exact == n else
             f" ({exact} of {n} exactly as short, the others within 10 %)."), ""]
     if chart_path:
         rel = os.path.relpath(os.path.abspath(chart_path), os.path.dirname(os.path.abspath(path)))
         out += [f"![States explored per level, coloured by skill]({rel})", ""]
-    out += ["Per-skill medians:", ""]
-    for k in range(4):
-        g = [r for r in rows if r["skill"] == k]
-        if g:
-            out.append(f"- {SKILLS[k]}: {len(g)} levels, median states "
-                       f"{statistics.median(x['states'] for x in g):g}, median pick-ups+drops+rides "
-                       f"{statistics.median(x['picks'] + x['drops'] + x['rides'] for x in g):g}, "
-                       f"median shortest {statistics.median(x['shortest'] for x in g):g}")
+    for title, group in (("Per-skill medians of all levels:", rows),
+                         ("Per-skill medians of the levels that count (unlisted walls, no tutorial):",
+                          [r for r in rows if measured(r)])):
+        out += [title, ""]
+        for k in range(4):
+            g = [r for r in group if r["skill"] == k]
+            if g:
+                m = medians(g)
+                out.append(f"- {SKILLS[k]}: {len(g)} levels, " + ", ".join(
+                    f"{label} {'-' if m[key] is None else format(m[key], '.1%' if key == 'dead' else 'g')}"
+                    for key, label in FIGURES))
+        out.append("")
+    out += [f"Wall share: median {statistics.median(r['walls'] for r in rows):.0%}, "
+            f"{sum(r['walls'] > WALL_MOST for r in rows)} boards over 85 %, "
+            f"{sum(bool(r['wall_mark']) for r in rows)} listed in docs/level-walls.tsv. "
+            f"The shortest solutions enter a median {statistics.median(r['entered'] for r in rows):.0%} "
+            f"of their boards' open cells; {sum(r['heights'] > 1 for r in rows)} of {n} stand at more than "
+            "one height."]
     out += ["",
             "How to read the columns: *Recording* and *Shortest* are key counts (turn-arounds count), *States*",
             "the positions the solver found, *s* its time on the build machine, *P/D/R* pick-ups/drops/rides",
@@ -406,15 +607,24 @@ def markdown(rows, path, chart_path, pictures_dir=None):
             "*Lesson* is the level's line of `docs/level-lessons.tsv`: the board cells (row,column=code of the",
             "text form) that take the lesson away, and *Without it* what the solver finds on that variant. The",
             "variant must be unsolvable, or at least 20 % and 4 keys longer, and its own shortest solution must",
-            "not win the real level.", "",
-            "| # | Skill | Title | Idea | Recording | Shortest | States | s | P/D/R | Its shortest solution uses "
-            "| Lesson | Without it |",
-            "|---|---|---|---|---|---|---|---|---|---|---|---|"]
+            "not win the real level.",
+            "*Concept* is the level's line of `docs/level-concepts.tsv`, *Dead* the share of the positions",
+            "the search reached that lose the level at once, *Rules* the concepts its shortest solution",
+            "combines, *Wall* the plain brick cells of the 300 (* listed in `docs/level-walls.tsv`), *Entered*",
+            "the share of the open cells (not brick, not shaft) Ivo enters on the shortest solution and",
+            "*Heights* the rows he stands on.", "",
+            "| # | Skill | Title | Concept | Idea | Recording | Shortest | States | s | P/D/R | Dead | Rules "
+            "| Wall | Entered | Heights | Its shortest solution uses | Lesson | Without it |",
+            "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
+    concepts = read_concepts()
     for r in rows:
-        out.append(f"| {r['number']} | {SKILLS[r['skill']]} | {r['title']} | {ideas.get(r['title'], '')} | "
+        dead = "-" if r["dead"] is None else f"{r['dead']:.1%}"
+        out.append(f"| {r['number']} | {SKILLS[r['skill']]} | {r['title']} | {concepts.get(r['title'], '')} | "
+                   f"{ideas.get(r['title'], '')} | "
                    f"{r['rec']} | {r['shortest']} | {r['states']} | {r['seconds']:.2f} | "
-                   f"{r['picks']}/{r['drops']}/{r['rides']} | {', '.join(r['used'])} | "
-                   f"{r['lesson'].replace(';', '; ')} | {r['without']} |")
+                   f"{r['picks']}/{r['drops']}/{r['rides']} | {dead} | {r['rules']} | "
+                   f"{r['walls']:.0%}{'*' if r['wall_mark'] else ''} | {r['entered']:.0%} | {r['heights']} | "
+                   f"{', '.join(r['used'])} | {r['lesson'].replace(';', '; ')} | {r['without']} |")
     where = []
     for rule in RULES:
         levels = [str(r["number"]) for r in rows if rule in r["used"]]
@@ -427,15 +637,31 @@ def markdown(rows, path, chart_path, pictures_dir=None):
             "--pictures docs/levels`",
             "regenerates this page, the chart and the pictures from a build (`build/bin/kelvory-cli`), and fails when a",
             "recording is more than 10 % over the shortest length, a title repeats, the numbering has a gap,",
-            "two boards differ in fewer than 30 of their 300 cells, a level has no idea written down, or a",
-            "level can be won about as fast without its lesson."]
+            "two boards differ in fewer than 30 of their 300 cells, a level has no idea or concept written down,",
+            "a level can be won about as fast without its lesson, a concept first appears in a level of another",
+            "concept, beside another new one or without its lesson needed, an unlisted board is over 60 % wall",
+            "(or a listed one no longer is), or a skill's medians do not rise above the skill before on every",
+            "figure."]
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
 
 
+def figures(solve, c):
+    """A level's measured row: what classify saw, with the figures of its
+    difficulty and the concepts its shortest solution uses."""
+    return {**c, "steps": c["picks"] + c["drops"] + c["rides"], "dead": dead_share(solve),
+            "concepts": concepts_of(c["used"]), "rules": len(concepts_of(c["used"]))}
+
+
+def measured(r):
+    """Whether a level counts in the skills' medians: not the tutorial, and
+    not a board known to break a wall limit (until it is reworked)."""
+    return r["number"] != 1 and not r["wall_mark"]
+
+
 def report(args):
     rows = []
-    lessons = read_lessons()
+    lessons, marks = read_lessons(), read_wall_marks()
     with tempfile.TemporaryDirectory() as tmp:
         levels, failures = measure(args.cli, level_texts(args.folder or FOLDER), tmp)
         for level in levels:
@@ -468,7 +694,8 @@ def report(args):
                          "rec": level["recording"]["length"], "shortest": s["length"],
                          "states": s["states"], "seconds": s["seconds"],
                          "lesson": ";".join(f"{r},{c}={x}" for r, c, x in lesson or []),
-                         "without": (without or "") + (" (to be reworked)" if pending else ""), **c})
+                         "without": (without or "") + (" (to be reworked)" if pending else ""),
+                         "wall_mark": marks.get(level["title"], ""), **figures(s, c)})
         # Drawn while the packed levels are still there.
         if args.pictures and rows:
             failures += pictures(args.cli, rows, args.pictures)
@@ -499,20 +726,13 @@ def report(args):
             failures.append(f"level {r['number']}: recording {r['rec']} is more than 10 % over {r['shortest']}")
         if r["author"] != "Kelvory Team" or not r["hint"]:
             failures.append(f"level {r['number']}: author or hint")
-    # The difficulty rises: from each skill to the next in states explored and in
-    # pick-ups+drops+rides, and the skills follow the numbers. Within a skill a level
-    # may explore fewer states than the one before: a board reworked so that its
-    # lesson is needed keeps its number and its place among its concept's levels.
-    medians = []
-    for k in range(4):
-        g = [r for r in rows if r["skill"] == k]
-        if g:
-            medians.append((SKILLS[k], statistics.median(x["states"] for x in g),
-                            statistics.median(x["picks"] + x["drops"] + x["rides"] for x in g)))
-    for (lo, s1, m1), (hi, s2, m2) in zip(medians, medians[1:]):
-        if s2 <= s1 or m2 <= m1:
-            failures.append(f"{hi} medians (states {s2:g}, pick-ups+drops+rides {m2:g}) do not rise "
-                            f"above {lo} (states {s1:g}, {m1:g})")
+    # The difficulty rises from each skill to the next on every figure, over
+    # the levels that count (see measured), and the skills follow the numbers.
+    failures += median_problems([r for r in rows if measured(r)], lambda r: r["skill"])
+    for k, name in enumerate(SKILLS):
+        size = sum(r["skill"] == k for r in rows)
+        if len(rows) >= 4 * MIN_SKILL and size < MIN_SKILL:
+            failures.append(f"{name} holds {size} levels, fewer than {MIN_SKILL}")
     for a, b in zip(rows[1:], rows[2:]):
         if b["skill"] < a["skill"]:
             failures.append(f"level {b['number']} (skill {b['skill']}) comes after "
@@ -522,6 +742,17 @@ def report(args):
             d = sum(x != y for ra, rb in zip(a["board"], b["board"]) for x, y in zip(ra, rb))
             if d < 30:
                 failures.append(f"levels {a['number']} and {b['number']} differ in {d} cells")
+    # Each concept first appears alone, in its own level, needed; the walls
+    # keep their limits.
+    concepts = read_concepts()
+    failures += [f"level {r['number']}: no concept for {r['title']!r} in docs/level-concepts.tsv"
+                 for r in rows if r["number"] > 1 and r["title"] not in concepts]
+    pending = {t for t, (_, why) in lessons.items() if why}
+    problems, waiting = concept_problems(rows, concepts, pending)
+    failures += problems
+    for w in waiting:
+        print(f"still to be reworked: {w}")
+    failures += wall_problems(rows, read_wall_marks())
     if args.chart and rows:
         chart(rows, args.chart)
     ideas = read_ideas()
@@ -534,53 +765,188 @@ def report(args):
     return 1 if failures else 0
 
 
+def difficulty(rows):
+    """Sets each row's "difficulty": the mean over the figures of its rank among
+    the rows, from 0 (the easiest) to 1 (the hardest); ties share a rank."""
+    for r in rows:
+        ranks = []
+        for key, _ in FIGURES:
+            values = sorted(x[key] for x in rows if x[key] is not None)
+            if r[key] is None or len(values) < 2:
+                continue
+            below = sum(v < r[key] for v in values)
+            same = sum(v == r[key] for v in values)
+            ranks.append((below + (same - 1) / 2) / (len(values) - 1))
+        r["difficulty"] = sum(ranks) / len(ranks) if ranks else 0.0
+
+
+def plan(rows, concepts, pending):
+    """The campaign's order. Level 1, the tutorial, first: what its solution
+    uses is taught. Then the concepts open in teaching order, each with the
+    easiest level of its own that uses it as the only new thing and whose
+    lesson is needed (a concept without such a level is taught without one,
+    and campaign_rules says so). Each concept's levels queue by rising
+    difficulty; a level may come once every concept it teaches or uses is
+    taught, and of the levels that may come (and the next concept's opening
+    level) the easiest comes first. Gives the rows in order, each with the
+    "reason" for its place."""
+    difficulty(rows)
+    ordered = [r for r in rows if r["number"] == 1]
+    for r in ordered:
+        r["reason"] = "the guided tutorial stays first"
+    basics = set().union(*(r["concepts"] for r in ordered))
+    known = set(basics)
+    queues = {c: sorted((r for r in rows if r["number"] != 1 and concepts[r["title"]] == c),
+                        key=lambda r: (r["difficulty"], r["number"])) for c in CONCEPT_NAMES}
+    to_teach = [c for c in CONCEPT_NAMES if c not in known]
+    while any(queues.values()):
+        opener = None
+        while to_teach and opener is None:
+            c = to_teach[0]
+            fits = [r for r in queues[c] if c in r["concepts"] and r["title"] not in pending
+                    and r["concepts"] - known <= {c}]
+            if fits:
+                opener = fits[0]
+            else:
+                known.add(to_teach.pop(0))  # nothing teaches it alone: taught without
+        ready = [q[0] for c, q in queues.items() if q and c in known and q[0]["concepts"] <= known]
+        pick = min(ready + ([opener] if opener else []), key=lambda r: (r["difficulty"], r["number"]))
+        c = concepts[pick["title"]]
+        queues[c].remove(pick)
+        if pick is opener:
+            known.add(to_teach.pop(0))
+            pick["reason"] = f"teaches {c} alone, and its lesson is needed"
+        else:
+            others = sorted(pick["concepts"] - {c} - basics, key=CONCEPT_NAMES.index)
+            pick["reason"] = (f"{c} with {', '.join(others) or 'nothing new'}: the easiest level whose "
+                              f"concepts are taught (difficulty {pick['difficulty']:.2f})")
+        ordered.append(pick)
+    return ordered
+
+
+MIN_SKILL = 14  # levels a skill holds at least
+
+
+def cut_skills(ordered):
+    """Each level's skill: the ordered levels cut into four runs of at least
+    MIN_SKILL (of equal size when there are fewer), where the medians of the
+    levels that count rise on the most figures, the runs as even as can be."""
+    n = len(ordered)
+    least = MIN_SKILL if n >= 4 * MIN_SKILL else n // 4
+    best = None
+    for a in range(least, n - 3 * least + 1):
+        for b in range(least, n - a - 2 * least + 1):
+            for c in range(least, n - a - b - least + 1):
+                sizes = [a, b, c, n - a - b - c]
+                if n - a - b - c < least:
+                    continue
+                skills = [k for k in range(4) for _ in range(sizes[k])]
+                for r, k in zip(ordered, skills):
+                    r["new_skill"] = k
+                flat = median_problems([r for r in ordered if measured(r)], lambda r: r["new_skill"])
+                key = (sum(p.count("against") for p in flat), max(sizes) - min(sizes))
+                if best is None or key < best[0]:
+                    best = (key, skills)
+    return best[1]
+
+
+def renumber_catalogue(path, numbers):
+    """Moves each level's lines of a LevelTexts catalogue (keyed "level N") to
+    its new number (numbers: old -> new), in the new order; the header stays."""
+    text = open(path, encoding="utf-8").read()
+    parts = re.split(r"^(?=level \d+$)", text, flags=re.M)
+    header, blocks = parts[0], parts[1:]
+    moved = []
+    for block in blocks:
+        old = int(block.split("\n", 1)[0].split()[1])
+        body = block.split("\n", 1)[1].rstrip("\n")
+        new = numbers.get(old, old)
+        moved.append((new, f"level {new}\n{body}\n"))
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(header + "\n".join(b for _, b in sorted(moved)))
+
+
+def rename_levels(folder, ordered, skills, pictures_dir):
+    """Renames each level's text, recording and picture to its new number in
+    two passes through temporary names, so that no rename overwrites a level
+    not yet moved, and rewrites the text's file and skill lines."""
+    moves = []
+    for new, (r, skill) in enumerate(zip(ordered, skills), start=1):
+        old = os.path.basename(r["text"])[:-4]
+        moves.append((r, old, f"Kvry{new:04d}", skill))
+    places = [(folder, ".txt"), (folder, ".rec")] + ([(pictures_dir, ".png")] if pictures_dir else [])
+    for _, old, _, _ in moves:
+        for where, ext in places:
+            if os.path.exists(os.path.join(where, old + ext)):
+                os.rename(os.path.join(where, old + ext), os.path.join(where, old + ext + ".moving"))
+    for r, old, name, skill in moves:
+        moving = os.path.join(folder, old + ".txt.moving")
+        text = open(moving, encoding="utf-8").read()
+        text = re.sub(r"^file: .*$", f"file: {name}.lev", text, count=1, flags=re.M)
+        text = re.sub(r"^skill: .*$", f"skill: {skill} ({SKILLS[skill]})", text, count=1, flags=re.M)
+        with open(os.path.join(folder, name + ".txt"), "w", encoding="utf-8") as f:
+            f.write(text)
+        os.remove(moving)
+        for where, ext in places[1:]:
+            src = os.path.join(where, old + ext + ".moving")
+            if os.path.exists(src):
+                os.rename(src, os.path.join(where, name + ext))
+                # A rename keeps the old time, which a build would take for "unchanged".
+                os.utime(os.path.join(where, name + ext))
+
+
 def order(args):
-    """Renumbers the folder's levels from easier to harder by what the solver
-    explores, and gives each quarter its skill. Renames text and recording
-    together and rewrites the text's file and skill lines."""
+    """Renumbers the folder's levels by concept (see plan) and cuts them into
+    skills (see cut_skills). Renames text, recording and picture together,
+    rewrites the text's file and skill lines and moves the levels' lines in
+    the LevelTexts catalogues. --dry-run prints the order and changes nothing."""
     folder = args.folder or FOLDER
+    problems, rows = [], []
+    concepts, marks = read_concepts(args.concepts), read_wall_marks(args.walls)
+    pending = {t for t, (_, why) in read_lessons(args.lessons).items() if why}
     with tempfile.TemporaryDirectory() as tmp:
         levels, problems = measure(args.cli, level_texts(folder), tmp)
-    infos = []
-    for level in levels:
-        s = solution(level)
-        if not s:
-            problems.append(f"level {level['level']}: {level['problem']}")
-            continue
-        infos.append({"path": level["text"], "number": level["level"], "title": level["title"],
-                      "states": s["states"], "length": s["length"]})
+        for level in levels:
+            s = solution(level)
+            c = classify(args.cli, level["lev"], s["keys"]) if s else None
+            if not c:
+                problems.append(f"level {level['level']}: {level.get('problem') or 'its solution does not play'}")
+                continue
+            if level["level"] != 1 and level["title"] not in concepts:
+                problems.append(f"level {level['level']}: no concept for {level['title']!r}")
+                continue
+            rows.append({"text": level["text"], "number": level["level"], "title": level["title"],
+                         "states": s["states"], "shortest": s["length"],
+                         "wall_mark": marks.get(level["title"], ""), **figures(s, c)})
     if problems:
         for p in problems:
             print("PROBLEM:", p)
         print("nothing renumbered")
         return 1
-    first = [i for i in infos if i["number"] == 1]
-    rest = sorted((i for i in infos if i["number"] != 1), key=lambda i: (i["states"], i["length"]))
-    ordered = first + rest
-    n = len(ordered)
-    sizes = [n // 4 + (1 if k < n % 4 else 0) for k in range(4)]
-    skills = [k for k in range(4) for _ in range(sizes[k])]
-    # Two passes through temporary names, so that no rename overwrites a level not yet moved.
-    for info in ordered:
-        for ext in (".txt", ".rec"):
-            src = info["path"][:-4] + ext
-            if os.path.exists(src):
-                os.rename(src, src + ".moving")
-    for new, (info, skill) in enumerate(zip(ordered, skills), start=1):
-        name = f"Kvry{new:04d}"
-        text = open(info["path"] + ".moving", encoding="utf-8").read()
-        text = re.sub(r"^file: .*$", f"file: {name}.lev", text, count=1, flags=re.M)
-        text = re.sub(r"^skill: .*$", f"skill: {skill} ({SKILLS[skill]})", text, count=1, flags=re.M)
-        with open(os.path.join(folder, name + ".txt"), "w", encoding="utf-8") as f:
-            f.write(text)
-        os.remove(info["path"] + ".moving")
-        rec = info["path"][:-4] + ".rec.moving"
-        if os.path.exists(rec):
-            os.rename(rec, os.path.join(folder, name + ".rec"))
-            # A rename keeps the old time, which a build would take for "unchanged".
-            os.utime(os.path.join(folder, name + ".rec"))
-        if new != info["number"]:
-            print(f"{info['title']}: {info['number']} -> {new} ({SKILLS[skill]}, {info['states']} states)")
+    ordered = plan(rows, concepts, pending)
+    skills = cut_skills(ordered)
+    for new, (r, skill) in enumerate(zip(ordered, skills), start=1):
+        dead = "-" if r["dead"] is None else f"{r['dead']:.1%}"
+        print(f"{new:2} (was {r['number']:2}) {SKILLS[skill]:12} {r['title']} [{concepts.get(r['title'], '-')}]: "
+              f"states {r['states']}, {r['shortest']} keys, {r['steps']} steps, dead {dead}, "
+              f"{r['rules']} concepts, {r['walls']:.0%} wall; {r['reason']}")
+    old_numbers = {r["number"]: new for new, r in enumerate(ordered, start=1)}
+    for r in ordered:
+        r["number"], r["skill"] = old_numbers[r["number"]], skills[old_numbers[r["number"]] - 1]
+    problems, waiting = concept_problems(ordered, concepts, pending)
+    for p in problems + median_problems([r for r in ordered if measured(r)], lambda r: r["skill"]):
+        print("STILL:", p)
+    for w in waiting:
+        print("TO BE REWORKED:", w)
+    if args.dry_run:
+        return 0
+    renumber = {old: new for old, new in old_numbers.items()}
+    shipped = os.path.join(ROOT, "docs", "levels") if not args.folder else None
+    rename_levels(folder, ordered, skills, args.pictures or shipped)
+    for language in sorted(os.listdir(folder)):
+        if re.fullmatch(r"LevelTexts\.\w+\.txt", language):
+            renumber_catalogue(os.path.join(folder, language), renumber)
+    return 0
 
 
 def main():
@@ -598,7 +964,20 @@ def main():
     rep.add_argument("--pictures", help="draw every level's start into this folder (docs/levels)")
     o = sub.add_parser("order")
     o.add_argument("--folder", help="level texts to renumber (default: the shipped campaign)")
+    o.add_argument("--dry-run", action="store_true", help="print the new order and change nothing")
+    o.add_argument("--concepts", help="the concept of each title (default: docs/level-concepts.tsv)")
+    o.add_argument("--lessons", help="the lesson of each title (default: docs/level-lessons.tsv)")
+    o.add_argument("--walls", help="the titles known to break a wall limit (default: docs/level-walls.tsv)")
+    o.add_argument("--pictures", help="the levels' pictures, renamed with them "
+                                      "(default: docs/levels for the shipped campaign)")
     args = p.parse_args()
+    try:
+        run_command(args)
+    except ValueError as e:  # a fault in one of the docs/level-*.tsv files
+        sys.exit(f"campaign_report.py: {e}")
+
+
+def run_command(args):
     if args.command == "analyse":
         analyse(args)
     elif args.command == "rec":

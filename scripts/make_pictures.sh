@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the pictures of the README and the metainfo from the build in
 # ./build (or KELVORY_BUILD_DIR), so that they always show the current game:
-#   docs/solution.gif        level 9's recorded solution (kelvory-cli render)
+#   docs/solution.gif        the recorded solution of Trapdoors (kelvory-cli render)
 #   docs/screenshots/*.png   the game window on a virtual display (Xvfb) with a
 #                            window manager (openbox), driven by xdotool:
 #                            game.png (level 1), replay.png (the replay mode
@@ -18,7 +18,10 @@ bin=$build/bin
 "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" xvfb openbox xdotool imagemagick
 
 levels=$bin/RivuRavu01
-"$bin/kelvory-cli" render "$levels/Kvry0009.lev" --recording "$levels/Kvry0009.rec" --cell 20 \
+# Found by its title, since the campaign's order (and so its number) can change.
+solved=$(grep -l '^title: Trapdoors$' "$root"/levels/RivuRavu01/Kvry*.txt | head -n 1)
+solved=$(basename "$solved" .txt)
+"$bin/kelvory-cli" render "$levels/$solved.lev" --recording "$levels/$solved.rec" --cell 20 \
   -o "$root/docs/solution.gif"
 
 work=$(mktemp -d)

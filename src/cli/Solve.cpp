@@ -74,7 +74,8 @@ std::string SolveFields(const SolveOutcome& outcome)
     if (outcome.result == SolveResult::Solved)
         fields << R"(, "keys": )" << JsonString(outcome.keys) << R"(, "length": )" << outcome.keys.size()
                << R"(, "moves": )" << outcome.moves;
-    fields << R"(, "states": )" << outcome.states << R"(, "seconds": )" << outcome.seconds;
+    fields << R"(, "states": )" << outcome.states << R"(, "lost": )" << outcome.lost << R"(, "seconds": )"
+           << outcome.seconds;
     return fields.str();
 }
 

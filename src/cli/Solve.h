@@ -16,7 +16,7 @@ int RunSolve(int argc, char** argv);
 // The fields of solve's JSON line, without its braces: result, limit (states,
 // seconds or memory) when it gave up at one, keys, length
 // (keys) and moves (as the Moves counter counts them) when solved, states,
-// seconds. verify --json shows its searches so.
+// lost (keys that lose the level at once), seconds. verify --json shows its searches so.
 std::string SolveFields(const SolveOutcome& outcome);
 
 // The memory a command-line search may hold unless told otherwise: half the

@@ -497,6 +497,8 @@ SolveOutcome Search::Run()
                 childMoves[static_cast<std::size_t>(childCount)] = static_cast<std::uint8_t>(move);
                 childHashes[static_cast<std::size_t>(childCount)] = hash;
                 ++childCount;
+            } else if (status == LevelStatus::Lost) {
+                ++outcome.lost;
             }
             // Back to the state being expanded.
             rules_.Restore(before);

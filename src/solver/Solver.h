@@ -48,6 +48,9 @@ struct SolveOutcome {
     int moves = 0;
     std::uint64_t states = 0;   // distinct positions found
     std::uint64_t expanded = 0; // positions whose five keys were tried
+    // Keys tried from those positions that lose the level at once: a figure
+    // of how many of the level's ways lead into a dead end.
+    std::uint64_t lost = 0;
     double seconds = 0;
     std::uint64_t bytes = 0;    // memory the search held at its end
 };

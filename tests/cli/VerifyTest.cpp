@@ -114,10 +114,10 @@ TEST(Verify, RefusesAFolderTheGameCannotNameRatherThanCheckAnother)
 }
 
 // The output with the figures that differ from run to run (time, memory)
-// or belong to the search (positions) written as #.
+// or belong to the search (positions, losing keys) written as #.
 std::string Steady(const std::string& out)
 {
-    static const std::regex json(R"re(("(states|seconds|bytes)": )[0-9.e+-]+)re");
+    static const std::regex json(R"re(("(states|lost|seconds|bytes)": )[0-9.e+-]+)re");
     static const std::regex text(R"([0-9]+ states, [0-9.]+ s, [0-9]+ MB)");
     return std::regex_replace(std::regex_replace(out, json, "$1#"), text, "#");
 }
@@ -138,7 +138,7 @@ TEST(VerifyJson, OneLinePerLevelWithTheRecordingTheShortestSolutionAndWhyItFails
     EXPECT_EQ(run.status, 1) << run.err;
     const std::string header = R"("skill": 0, "author": "Tess", "hint": "")";
     const std::string solved =
-        R"("solve": {"result": "solved", "keys": "exee", "length": 4, "moves": 4, "states": #, "seconds": #, )"
+        R"("solve": {"result": "solved", "keys": "exee", "length": 4, "moves": 4, "states": #, "lost": #, "seconds": #, )"
         R"("bytes": #})";
     EXPECT_EQ(Steady(run.out),
               R"({"level": 1, "file": "Kvry0001.lev", "title": "Solved", )" + header +
@@ -160,7 +160,7 @@ TEST(VerifyJson, OneLinePerLevelWithTheRecordingTheShortestSolutionAndWhyItFails
                   R"("hint": "Don't \"try\"", )"
                   R"("recording": {"title": "Sealed", "titleMatches": true, "keys": "ee", "length": 2, )"
                   R"("completed": false, "moves": 2}, )"
-                  R"("solve": {"result": "unsolvable", "states": #, "seconds": #, "bytes": #}, )"
+                  R"("solve": {"result": "unsolvable", "states": #, "lost": #, "seconds": #, "bytes": #}, )"
                   R"("ok": false, "problem": "the recording does not complete the level; no solution"})" "\n");
 }
 
@@ -194,7 +194,7 @@ TEST(Verify, ASearchThatGivesUpFailsTheLevel)
                                "checked 1 level(s): 0 solved by the recording, 1 failing\n");
     run = Verify(s, folder, " --max-states 1 --json --optimal");
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(Steady(run.out).find(R"("solve": {"result": "gave-up", "limit": "states", "states": #, "seconds": #, "bytes": #}, )"
+    EXPECT_NE(Steady(run.out).find(R"("solve": {"result": "gave-up", "limit": "states", "states": #, "lost": #, "seconds": #, "bytes": #}, )"
                                    R"j("ok": false, "problem": "no shortest solution found (gave up)"})j"),
               std::string::npos)
         << run.out;

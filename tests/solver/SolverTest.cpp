@@ -173,6 +173,21 @@ TEST_P(SolverBoards, FindTheShortestSolutionOrProveThereIsNone)
 INSTANTIATE_TEST_SUITE_P(Solver, SolverBoards, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<SolverCase>& param) { return param.param.name; });
 
+// Keys that lose the level at once are counted, not kept: a diskette
+// dropped against the boxed computer before its Windows (walled off here)
+// loses; beside a frozen pair the same drop installs, and nothing loses.
+TEST(Solver, CountsTheKeysThatLoseTheLevel)
+{
+    const SolveOutcome walledOff = SolveBoard(Level({"........bbb.........", "@g..e...bdb.........", Walls}));
+    EXPECT_EQ(walledOff.result, SolveResult::Unsolvable);
+    EXPECT_GT(walledOff.lost, 0u);
+    EXPECT_LT(walledOff.lost, walledOff.expanded * 5) << "only some keys lose";
+
+    const SolveOutcome frozen = SolveBoard(Level({"....................", "@g..DE..............", Walls}));
+    ASSERT_EQ(frozen.result, SolveResult::Solved);
+    EXPECT_EQ(frozen.lost, 0u);
+}
+
 TEST(Solver, StopsAtItsStateLimitAndStartsFromAnyPosition)
 {
     const SolverCase& ride = Cases[8];
