@@ -1050,6 +1050,18 @@
         <source>Watching the level&apos;s recording. Space pauses, the arrows step, T takes over.</source>
         <translation>Die Aufzeichnung des Levels läuft. Leertaste hält an, die Pfeile gehen schrittweise, T übernimmt.</translation>
     </message>
+    <message>
+        <source>This game has no history to replay: it was saved without one.</source>
+        <translation>Dieses Spiel hat keinen Verlauf zum Abspielen: Es wurde ohne einen gespeichert.</translation>
+    </message>
+    <message>
+        <source>No move has been played since the level&apos;s start.</source>
+        <translation>Seit dem Anfang des Levels wurde noch kein Zug gespielt.</translation>
+    </message>
+    <message>
+        <source>Watching this game&apos;s history from the level&apos;s start. Space pauses, the arrows step, T takes over.</source>
+        <translation>Der Verlauf dieses Spiels läuft vom Anfang des Levels an. Leertaste hält an, die Pfeile gehen schrittweise, T übernimmt.</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::frmHelp</name>
@@ -1322,9 +1334,10 @@ Das spielt die Aufzeichnung jedes Levels im Ordner nach und sagt, ob sie es noch
    Q = quit the game
 
 The replay mode: Shift+K watches the level&apos;s recording from the level&apos;s start, Shift+H Show
-me&apos;s whole solution from here.  The space bar plays or pauses, the arrows step a key either way,
+me&apos;s whole solution from here, Shift+E your own moves from the level&apos;s start up to here (a
+saved game keeps them).  The space bar plays or pauses, the arrows step a key either way,
 Home and End jump, + and - change the speed (0.5x to 8x), and T takes over: you play on from
-there, the keys played so far counted as help.
+there, the keys played so far counted as help (your own moves are not help).
 
 The window: Ctrl+plus and Ctrl+minus make the board larger or smaller, Ctrl+0 gives it its
 normal size, and F11 switches full screen on and off.
@@ -1368,10 +1381,11 @@ As well, you can click on the icon of the phone to call the technical hotline an
    Q = das Spiel beenden
 
 Der Wiedergabemodus: Umschalt+K zeigt die Aufzeichnung des Levels von seinem Anfang an,
-Umschalt+H die ganze Lösung von „Zeig mir“ von hier aus.  Die Leertaste spielt ab oder hält an,
-die Pfeile gehen eine Taste vor oder zurück, Pos1 und Ende springen, + und - ändern die
-Geschwindigkeit (0,5x bis 8x), und T übernimmt: Du spielst von dort an selbst weiter, die bis
-dahin gespielten Tasten zählen als Hilfe.
+Umschalt+H die ganze Lösung von „Zeig mir“ von hier aus, Umschalt+E deine eigenen Züge vom
+Anfang des Levels bis hierher (ein gespeichertes Spiel behält sie).  Die Leertaste spielt ab
+oder hält an, die Pfeile gehen eine Taste vor oder zurück, Pos1 und Ende springen, + und -
+ändern die Geschwindigkeit (0,5x bis 8x), und T übernimmt: Du spielst von dort an selbst weiter,
+die bis dahin gespielten Tasten zählen als Hilfe (deine eigenen Züge nicht).
 
 Das Fenster: Strg+Plus und Strg+Minus machen das Spielfeld größer oder kleiner, Strg+0 gibt
 ihm seine normale Größe, und F11 schaltet den Vollbildmodus ein und aus.

@@ -1050,6 +1050,18 @@
         <source>Watching the level&apos;s recording. Space pauses, the arrows step, T takes over.</source>
         <translation>Lecture de l&apos;enregistrement du niveau. Espace met en pause, les flèches avancent pas à pas, T reprend la main.</translation>
     </message>
+    <message>
+        <source>This game has no history to replay: it was saved without one.</source>
+        <translation>Cette partie n&apos;a pas d&apos;historique à rejouer&#xa0;: elle a été sauvegardée sans.</translation>
+    </message>
+    <message>
+        <source>No move has been played since the level&apos;s start.</source>
+        <translation>Aucun coup n&apos;a été joué depuis le début du niveau.</translation>
+    </message>
+    <message>
+        <source>Watching this game&apos;s history from the level&apos;s start. Space pauses, the arrows step, T takes over.</source>
+        <translation>Relecture de l&apos;historique de cette partie depuis le début du niveau. Espace met en pause, les flèches avancent pas à pas, T reprend la main.</translation>
+    </message>
 </context>
 <context>
     <name>kelvory::frmHelp</name>
@@ -1322,9 +1334,10 @@ qui rejoue l&apos;enregistrement de chaque niveau du dossier et dit s&apos;il le
    Q = quit the game
 
 The replay mode: Shift+K watches the level&apos;s recording from the level&apos;s start, Shift+H Show
-me&apos;s whole solution from here.  The space bar plays or pauses, the arrows step a key either way,
+me&apos;s whole solution from here, Shift+E your own moves from the level&apos;s start up to here (a
+saved game keeps them).  The space bar plays or pauses, the arrows step a key either way,
 Home and End jump, + and - change the speed (0.5x to 8x), and T takes over: you play on from
-there, the keys played so far counted as help.
+there, the keys played so far counted as help (your own moves are not help).
 
 The window: Ctrl+plus and Ctrl+minus make the board larger or smaller, Ctrl+0 gives it its
 normal size, and F11 switches full screen on and off.
@@ -1368,10 +1381,11 @@ As well, you can click on the icon of the phone to call the technical hotline an
    Q = quitter le jeu
 
 Le mode relecture&#xa0;: Maj+K montre l&apos;enregistrement du niveau depuis son début, Maj+H la
-solution entière de Montre-moi à partir d&apos;ici.  La barre d&apos;espace lance ou met en pause, les
-flèches avancent ou reculent d&apos;une touche, Origine et Fin sautent, + et - changent la vitesse
-(0,5x à 8x), et T reprend la main&#xa0;: vous continuez à partir de là, les touches jouées jusqu&apos;ici
-comptant comme aide.
+solution entière de Montre-moi à partir d&apos;ici, Maj+E vos propres coups depuis le début du
+niveau jusqu&apos;ici (une partie sauvegardée les garde).  La barre d&apos;espace lance ou met en
+pause, les flèches avancent ou reculent d&apos;une touche, Origine et Fin sautent, + et - changent
+la vitesse (0,5x à 8x), et T reprend la main&#xa0;: vous continuez à partir de là, les touches
+jouées jusqu&apos;ici comptant comme aide (sauf vos propres coups).
 
 La fenêtre&#xa0;: Ctrl+plus et Ctrl+moins agrandissent ou réduisent le terrain, Ctrl+0 lui rend
 sa taille normale, et F11 active ou désactive le plein écran.

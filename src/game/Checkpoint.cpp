@@ -17,6 +17,7 @@ Game::Checkpoint Game::TakeCheckpoint() const
         for (int column = 1; column <= BoardColumns; ++column)
             checkpoint.cells += ChangeEntryOf(row, column);
     checkpoint.state = StateSnapshot();
+    checkpoint.playedKeys = playedKeys_ ? playedKeys_->size() : 0;
     return checkpoint;
 }
 
@@ -36,6 +37,8 @@ void Game::ReturnTo(const Checkpoint& checkpoint)
     }
     RestoreChangeEntries(changed);
     RestoreStateSnapshot(checkpoint.state);
+    if (playedKeys_ && playedKeys_->size() > checkpoint.playedKeys)
+        playedKeys_->resize(checkpoint.playedKeys);
     ResetBlueScreen();
     LevelState = LevelStatus::Playing;
     CheckLevelStatus(false);

@@ -147,6 +147,7 @@ void Game::StartLevel()
     window_.ClearTexture();
     view_.ClearWindowPicture();
     Moves = 0;
+    playedKeys_ = std::string();
     CheckCount = 0;
     FallCount = 0;
     for (int row = 1; row <= BoardRows; ++row)

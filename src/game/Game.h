@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -138,6 +139,9 @@ public:
     struct Checkpoint {
         std::string cells;
         std::string state;
+        // How many keys the game's history held: a replay returns only to
+        // positions it passed on its way, so the history is cut back there.
+        std::size_t playedKeys = 0;
     };
     Checkpoint TakeCheckpoint() const;
     void ReturnTo(const Checkpoint& checkpoint);
@@ -159,6 +163,11 @@ public:
     // Loads the saved game named LevelFileName as the restore command does,
     // and gives how the read ended.
     LevelRead LoadSavedGame();
+    // The keys played since the level's start, as far as undo left them:
+    // what is kept beside a saved game, and what the window replays. None
+    // when the position came from a saved game without a history that leads
+    // to it.
+    const std::optional<std::string>& PlayedKeys() const { return playedKeys_; }
 
     // Undo.
     void RecordCellChange(int row, int column, int index);
@@ -335,6 +344,12 @@ private:
     // The saved games of this window's life that were saved by an attempt
     // with help: restoring one brings the help back with it.
     std::set<std::string> assistedSaves_;
+    std::optional<std::string> playedKeys_ = std::string();
+    // The history beside the saved game just written, or its removal when
+    // the history is not known; the history beside the saved game just
+    // loaded, when it leads to the position on the board.
+    void WriteSavedHistory(const std::string& savedGamePath);
+    std::optional<std::string> ReadSavedHistory(const std::string& savedGamePath) const;
 
     // One cell as an undo change entry, and entries painted back.
     std::string ChangeEntryOf(int row, int column) const;

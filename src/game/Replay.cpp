@@ -6,8 +6,8 @@
 
 namespace kelvory {
 
-Replay::Replay(Game& game, GameState& gs, std::string keys)
-    : game_(game), gs_(gs), keys_(std::move(keys)), level_(gs.LevelNumber)
+Replay::Replay(Game& game, GameState& gs, std::string keys, bool help)
+    : game_(game), gs_(gs), keys_(std::move(keys)), level_(gs.LevelNumber), help_(help)
 {
 }
 
@@ -27,7 +27,10 @@ bool Replay::StepForward()
     // with the gates open.
     const bool playback = gs_.PlaybackActive;
     gs_.PlaybackActive = true;
-    game_.PlayMoveForPlayer(keys_[at_]);
+    if (help_)
+        game_.PlayMoveForPlayer(keys_[at_]);
+    else
+        game_.KeyDown(Game::KeyCodeOfLetter(keys_[at_]), 0);
     gs_.PlaybackActive = playback && gs_.PlaybackActive;
     ++at_;
     return true;

@@ -5,7 +5,8 @@
 // recording, the position on the board for Show me's whole solution). The
 // position before each key played is kept, so the replay can step back and
 // jump anywhere. Every key it plays is help: the attempt counts as
-// assisted, as with Show me's move. Password gates pass as in playback.
+// assisted, as with Show me's move; only the player's own keys (the game's
+// history) are none. Password gates pass as in playback.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +20,8 @@ namespace kelvory {
 
 class Replay {
 public:
-    Replay(Game& game, GameState& gs, std::string keys);
+    // help: whether the keys are help to the player, or his own.
+    Replay(Game& game, GameState& gs, std::string keys, bool help = true);
 
     const std::string& Keys() const { return keys_; }
     std::size_t Length() const { return keys_.size(); }
@@ -48,6 +50,7 @@ private:
     // before_[i]: the position before key i was played.
     std::vector<Game::Checkpoint> before_;
     std::int16_t level_;
+    bool help_;
 };
 
 } // namespace kelvory

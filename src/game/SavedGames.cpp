@@ -28,6 +28,7 @@ void Game::SaveGame()
     }
     // The file has no room for the help; the window remembers it.
     const std::string saved = LevelFolderPath(gs_) + LevelFileNameFor(gs_.LevelNumber, ".sav");
+    WriteSavedHistory(saved);
     if (assisted_)
         assistedSaves_.insert(saved);
     else
@@ -65,6 +66,9 @@ LevelRead Game::LoadSavedGame()
         view_.ShowNotice(Notice::Restored);
     }
     CheckLevelStatus(true);
+    // The saved game continues the history that led to it, when it has one.
+    if (read.Loaded())
+        playedKeys_ = ReadSavedHistory(LevelFolderPath(gs_) + gs_.LevelFileName);
     return read;
 }
 

@@ -35,6 +35,8 @@ void Game::RunTurn(int keyCode, int shift)
             TurnOnly = false;
             if (gs_.RecordingOn)
                 gs_.KeystrokeBuffer += letter;
+            if (playedKeys_ && !lean_)
+                *playedKeys_ += letter;
             BeginTurn();
             if (!HasTechnician()) {
                 // Nobody to move: refuse, the undo step stays empty.

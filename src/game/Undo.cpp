@@ -70,6 +70,9 @@ void Game::EndTurn()
     if (!history_.CloseStep()) {
         if (gs_.RecordingOn && !gs_.KeystrokeBuffer.empty())
             gs_.KeystrokeBuffer.pop_back();
+        // A key that changed nothing is no part of the way to the position.
+        if (playedKeys_ && !playedKeys_->empty())
+            playedKeys_->pop_back();
     } else if (!TurnOnly && Moves < INT16_MAX) {
         // The counter stops at its largest value rather than wrap.
         ++Moves;
@@ -87,6 +90,11 @@ void Game::Undo()
         recordedKey = gs_.KeystrokeBuffer.back();
         gs_.KeystrokeBuffer.pop_back();
     }
+    char playedKey = 0;
+    if (playedKeys_ && !playedKeys_->empty()) {
+        playedKey = playedKeys_->back();
+        playedKeys_->pop_back();
+    }
     const UndoStep step = history_.StepBack();
     // The cells the step changed, as they are now, for redo.
     UndoStep after;
@@ -97,7 +105,7 @@ void Game::Undo()
             after.changes += ChangeEntryOf(row, column);
     }
     after.state = StateSnapshot();
-    history_.KeepForRedo(std::move(after), recordedKey);
+    history_.KeepForRedo(std::move(after), recordedKey, playedKey);
 
     RestoreChangeEntries(step.changes);
     RestoreStateSnapshot(step.state);
@@ -114,6 +122,8 @@ void Game::Redo()
     const UndoHistory::Redone redone = history_.StepForward();
     if (gs_.RecordingOn && redone.recordedKey != 0)
         gs_.KeystrokeBuffer += redone.recordedKey;
+    if (playedKeys_ && redone.playedKey != 0)
+        *playedKeys_ += redone.playedKey;
 
     RestoreChangeEntries(redone.after.changes);
     RestoreStateSnapshot(redone.after.state);

@@ -64,9 +64,9 @@ const UndoStep& UndoHistory::StepBack()
     return Slot();
 }
 
-void UndoHistory::KeepForRedo(UndoStep after, char recordedKey)
+void UndoHistory::KeepForRedo(UndoStep after, char recordedKey, char playedKey)
 {
-    redo_.push_back({std::move(after), Slot(), recordedKey});
+    redo_.push_back({std::move(after), Slot(), recordedKey, playedKey});
 }
 
 bool UndoHistory::CanRedo()
@@ -81,7 +81,7 @@ UndoHistory::Redone UndoHistory::StepForward()
     redo_.pop_back();
     Slot() = std::move(entry.before);
     index_ = Next(index_);
-    return {std::move(entry.after), entry.recordedKey};
+    return {std::move(entry.after), entry.recordedKey, entry.playedKey};
 }
 
 void UndoHistory::Forget()

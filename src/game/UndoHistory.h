@@ -46,12 +46,14 @@ public:
     bool CanUndo();
     const UndoStep& StepBack();
     // What the undo just taken leaves to redo: the step as it stood after
-    // the turn, and the key it took off the recording (0 for none).
-    void KeepForRedo(UndoStep after, char recordedKey);
+    // the turn, the key it took off the recording and the one it took off
+    // the game's history (0 for none).
+    void KeepForRedo(UndoStep after, char recordedKey, char playedKey);
 
     struct Redone {
         UndoStep after;
         char recordedKey = 0;
+        char playedKey = 0;
     };
     bool CanRedo();
     // The newest undo taken back: its step is in the ring again as it was
@@ -79,6 +81,7 @@ private:
         UndoStep after;
         UndoStep before;
         char recordedKey = 0;
+        char playedKey = 0;
     };
     std::vector<RedoEntry> redo_;
 };

@@ -91,11 +91,11 @@ ReplayBar::ReplayBar(Game& game, GameState& gs, QWidget* parent) : QWidget(paren
 
 ReplayBar::~ReplayBar() = default;
 
-void ReplayBar::Start(const std::string& keys, bool playing)
+void ReplayBar::Start(const std::string& keys, bool playing, bool help)
 {
     if (gs_.platform)
         playerOptions_ = gs_.platform->Options();
-    replay_ = std::make_unique<Replay>(game_, gs_, keys);
+    replay_ = std::make_unique<Replay>(game_, gs_, keys, help);
     {
         const QSignalBlocker quiet(progress_);
         progress_->setRange(0, static_cast<int>(keys.size()));

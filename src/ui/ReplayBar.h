@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kelvory developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The replay mode of the game window: a bar under the board that plays a
-// replay (a level's recording, Show me's whole solution) at a chosen speed,
+// replay (a level's recording, Show me's whole solution, the game's own
+// history) at a chosen speed,
 // pauses, steps either way, jumps to the start or the end or anywhere on
 // its progress bar, and lets the player take over from the position shown.
 // While it is on, the window's keys drive it instead of the game.
@@ -39,8 +40,9 @@ public:
     ReplayBar(Game& game, GameState& gs, QWidget* parent = nullptr);
     ~ReplayBar() override;
 
-    // Replays keys from the position on the board, at once or paused.
-    void Start(const std::string& keys, bool playing);
+    // Replays keys from the position on the board, at once or paused; help:
+    // whether they are help to the player, or his own keys.
+    void Start(const std::string& keys, bool playing, bool help = true);
     bool Active() const { return replay_ != nullptr; }
     bool Playing() const;
     const Replay* Current() const { return replay_.get(); }

@@ -700,9 +700,14 @@ void frmGame::HandleKey(QKeyEvent* event)
     showWhole_ = false;
     const KeyChord pressed = PressedChord(*event);
     // Shift+K watches the level's recording, Shift+H Show me's whole
-    // solution: replays beside the described keys.
+    // solution, Shift+E the game's history: replays beside the described
+    // keys.
     if (pressed == KeyChord{'K', ShiftKey}) {
         WatchRecording();
+        return;
+    }
+    if (pressed == KeyChord{'E', ShiftKey}) {
+        WatchHistory();
         return;
     }
     if (pressed == KeyChord{'H', ShiftKey}) {
@@ -889,6 +894,33 @@ void frmGame::WatchRecording()
     game_->RestartLevel();
     replayBar_->Start(ParseRecordingFile(bytes).keys, true);
     lblShowMe->setText(tr("Watching the level's recording. Space pauses, the arrows step, T takes over."));
+    lblShowMe->show();
+    CheckForDeadEnd();
+}
+
+void frmGame::WatchHistory()
+{
+    if (game_->PlayingFromMemory() || gs_.PlaybackPos > 0 || replayBar_->Active()) {
+        Beep(gs_);
+        return;
+    }
+    const std::optional<std::string>& played = game_->PlayedKeys();
+    if (!played || played->empty()) {
+        Beep(gs_);
+        lblShowMe->setText(!played ? tr("This game has no history to replay: it was saved without one.")
+                                   : tr("No move has been played since the level's start."));
+        lblShowMe->show();
+        return;
+    }
+    const std::string keys = *played;
+    // The restart ends the attempt; help it had before stays with it.
+    const bool helped = game_->Assisted();
+    game_->RestartLevel();
+    if (helped)
+        game_->MarkAssisted();
+    replayBar_->Start(keys, true, false);
+    lblShowMe->setText(tr("Watching this game's history from the level's start. Space pauses, the arrows step, "
+                          "T takes over."));
     lblShowMe->show();
     CheckForDeadEnd();
 }

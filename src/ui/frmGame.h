@@ -130,6 +130,10 @@ public:
     // recording, Shift+H Show me's whole solution).
     ReplayBar& Replays() { return *replayBar_; }
     void WatchRecording();
+    // Shift+E: the keys played since the level's start (a restored game's
+    // own, when its history came with it), replayed from the start up to
+    // the position on the board. They are the player's own: no help.
+    void WatchHistory();
 
     // BoxAnchor: boxes open beside the board.
     QRect AreaToKeepClear() const override;

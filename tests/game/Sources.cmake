@@ -10,6 +10,7 @@ set(TEST_GAME_SOURCES
   game/RecordsTest.cpp
   game/ReplayTest.cpp
   game/SavedGamesTest.cpp
+  game/SavedHistoryTest.cpp
   game/TouchingRulesTest.cpp
   game/TurnTest.cpp
   game/UndoTest.cpp

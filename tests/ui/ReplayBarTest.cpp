@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's replay mode, driven by keys offscreen: a level's
 // recording watched from its start, stepped both ways, sped up and taken
-// over, and Show me's whole solution on Shift+H.
+// over, Show me's whole solution on Shift+H, and a restored game's history
+// on Shift+E.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -207,6 +208,80 @@ TEST_F(ReplayBarTest, WithoutARecordingNothingIsReplayed)
     EXPECT_FALSE(Bar().Active());
     ASSERT_EQ(platform.events.size(), 1u);
     EXPECT_EQ(platform.events[0].text, "Playback file not found for this level.");
+}
+
+// A restored game brings the keys that led to it: Shift+E plays them from
+// the level's start to the saved position, and they stay the player's own.
+TEST_F(ReplayBarTest, ShiftEReplaysARestoredGamesHistoryUpToTheSavedPosition)
+{
+    Open();
+    platform.inputAnswers = {"Open Sesame"};
+    Press(Qt::Key_Right);
+    Press(Qt::Key_X);
+    ASSERT_EQ(window->Rules().PlayedKeys(), std::optional<std::string>("ex"));
+    const std::string saved = Row(14), above = Row(13);
+    Press(Qt::Key_S);
+    Press(Qt::Key_Right);
+    ASSERT_NE(Row(14), saved);
+    Press(Qt::Key_E);
+    ASSERT_EQ(Row(14), saved);
+
+    Press(Qt::Key_E, Qt::ShiftModifier);
+    ASSERT_TRUE(Bar().Active());
+    EXPECT_EQ(Bar().Current()->Keys(), "ex");
+    EXPECT_EQ(window->lblShowMe->text().toStdString(),
+              "Watching this game's history from the level's start. Space pauses, the arrows step, T takes over.");
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Home);
+    EXPECT_EQ(Row(14), "@?g.bb..............") << "from the level's start";
+    Press(Qt::Key_End);
+    EXPECT_EQ(Row(14), saved);
+    EXPECT_EQ(Row(13), above);
+    EXPECT_EQ(platform.Count(PlatformEvent::Kind::Input), 1) << "the gate passes without asking again";
+    EXPECT_FALSE(window->Rules().Assisted()) << "the player's own keys are no help";
+
+    // Back a key and taken over: the history is what is left, and goes on.
+    Press(Qt::Key_Left);
+    Press(Qt::Key_T);
+    ASSERT_FALSE(Bar().Active());
+    EXPECT_EQ(window->Rules().PlayedKeys(), std::optional<std::string>("e"));
+    EXPECT_FALSE(window->Rules().Assisted());
+    Press(Qt::Key_X);
+    EXPECT_EQ(Row(14), saved);
+    EXPECT_EQ(window->Rules().PlayedKeys(), std::optional<std::string>("ex"));
+}
+
+TEST_F(ReplayBarTest, WithoutAHistoryShiftEOnlySaysSo)
+{
+    const struct {
+        const char* what;
+        bool saveAndRestore;
+        std::string said;
+    } cases[] = {
+        {"nothing played yet", false, "No move has been played since the level's start."},
+        {"a saved game whose history is gone", true,
+         "This game has no history to replay: it was saved without one."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        if (c.saveAndRestore) {
+            platform.inputAnswers = {"Open Sesame"};
+            Press(Qt::Key_Right);
+            Press(Qt::Key_S);
+            ASSERT_TRUE(QFile::remove(QString::fromStdString(folder.Str()) + "/RivuRavu01/Kvry0001.keys"));
+            Press(Qt::Key_E);
+        }
+        const std::string before = Row(14);
+        platform.events.clear();
+        Press(Qt::Key_E, Qt::ShiftModifier);
+        EXPECT_FALSE(Bar().Active());
+        EXPECT_EQ(platform.Count(PlatformEvent::Kind::Beep), 1);
+        EXPECT_EQ(window->lblShowMe->text().toStdString(), c.said);
+        EXPECT_EQ(Row(14), before);
+        delete window;
+        window = nullptr;
+    }
 }
 
 } // namespace
