@@ -63,7 +63,8 @@ public:
     Game& operator=(const Game&) = delete;
 
     // On the lean path the window is painted from the rules' board only
-    // when it is looked at.
+    // when it is looked at, and the rules do not read it: a search places
+    // its cells with PlaceCell (gate texts stay in the window on both paths).
     BoardWindow& Window()
     {
         PaintWindowFromRulesBoard();
