@@ -10,8 +10,7 @@ namespace kelvory {
 
 void Game::PickUp()
 {
-    const std::string look = LookAhead(gs_.PlayerRow, gs_.PlayerCol);
-    const char side = look[0], diag = look[1], above = look[2];
+    const auto [side, diag, above] = LookAhead(gs_.PlayerRow, gs_.PlayerCol);
     if (diag != CodeOpenSpace || above != CodeOpenSpace) {
         Beep(gs_);
         return;
@@ -38,8 +37,7 @@ void Game::PickUp()
 
 void Game::DropItem()
 {
-    const std::string look = LookAhead(gs_.PlayerRow, gs_.PlayerCol);
-    const char side = look[0], diag = look[1], above = look[2];
+    const auto [side, diag, above] = LookAhead(gs_.PlayerRow, gs_.PlayerCol);
     if (diag != CodeOpenSpace) {
         Beep(gs_);
         return;
@@ -76,7 +74,7 @@ bool Game::MouseRunsAway(int row, int column)
     const int dx = Dx();
     while (again) {
         again = false;
-        while (!CellBelowOpen(r, c) && LookAhead(r, c)[0] == CodeOpenSpace) {
+        while (!CellBelowOpen(r, c) && LookAhead(r, c).side == CodeOpenSpace) {
             again = true;
             if (!soundPlayed && !lean_) {
                 PlaySoundFile(gs_, "mouse.wav");

@@ -56,7 +56,20 @@ void Game::BeforeCellChange(int row, int column, int index)
 
 void Game::Paint(int row, int column, int index)
 {
-    SetCell(gs_, window_, row, column, index);
+    if (lean_)
+        PaintRulesCell(row, column, index);
+    else
+        SetCell(gs_, window_, row, column, index);
+}
+
+void Game::Freeze(int row, int column)
+{
+    if (lean_) {
+        rulesBoard_[RulesIndex(row, column)].frozen = true;
+        windowBehind_ = true;
+    } else {
+        GiveFrozenLook(gs_, window_, row, column);
+    }
 }
 
 void Game::Activate()
@@ -180,9 +193,9 @@ void Game::ShowCounters()
     view_.PlacePlayerPicture(gs_.PlayerRow, gs_.PlayerCol);
 }
 
-void Game::FaceDirection(const std::string& letter)
+void Game::FaceDirection(std::string_view letter)
 {
-    gs_.Facing = letter;
+    gs_.Facing.assign(letter);
     view_.SetPlayerFacing(letter == "e");
     // A board without a technician has no cell to repaint.
     if (HasTechnician())

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/BoardWindow.h"
@@ -42,6 +43,14 @@ struct Neighbours {
     std::array<CellPosition, 4> cells{};
 };
 
+// The three cells a sideways move looks at: beside him, diagonally above
+// that, and above him. Wall where the board ends.
+struct LookAheadCells {
+    char side;
+    char diagonal;
+    char above;
+};
+
 // How a call of the hotline ended: with the hint, or without it because the
 // line was busy, the office was closed or the operators were busy.
 enum class HotlineAnswer { Hint, LineBusy, OutOfHours, OperatorsBusy };
@@ -54,8 +63,31 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    BoardWindow& Window() { return window_; }
-    const BoardWindow& Window() const { return window_; }
+    // On the lean path the window is painted from the rules' board only
+    // when it is looked at, and the rules do not read it: a search places
+    // its cells with PlaceCell (gate texts stay in the window on both paths).
+    BoardWindow& Window()
+    {
+        PaintWindowFromRulesBoard();
+        return window_;
+    }
+    const BoardWindow& Window() const
+    {
+        PaintWindowFromRulesBoard();
+        return window_;
+    }
+    // A cell as the rules see it: its item code and whether it is frozen,
+    // on whichever board the turn plays.
+    char CodeAt(int row, int column) const
+    {
+        return lean_ ? rulesBoard_[RulesIndex(row, column)].code : window_.At(row, column).Tag;
+    }
+    bool Frozen(int row, int column) const
+    {
+        return lean_ ? rulesBoard_[RulesIndex(row, column)].frozen : IsFrozen(gs_, window_.At(row, column));
+    }
+    // A password gate's text: the window keeps it on both paths.
+    const std::string& GateText(int row, int column) const { return window_.At(row, column).ToolTipText; }
 
     // Window activation; from the intro it resumes play.
     void Activate();
@@ -68,7 +100,7 @@ public:
 
     // Turn and movement.
     void RunTurn(int keyCode, int shift);
-    std::string LookAhead(int row, int column) const;
+    LookAheadCells LookAhead(int row, int column) const;
     void MoveUp();
     void RideElevator();
     void Climb();
@@ -93,13 +125,13 @@ public:
 
     // Touching rules.
     bool ApplyInteractions(int row, int column);
-    Neighbours ScanNeighbours(int row, int column, const std::string& codes) const;
+    Neighbours ScanNeighbours(int row, int column, std::string_view codes) const;
 
     // The window's level handling.
     LevelRead LoadLevelIntoWindow();
     void StartLevel();
     void ShowCounters();
-    void FaceDirection(const std::string& letter);
+    void FaceDirection(std::string_view letter);
 
     // Winning, losing and moving between levels.
     void CheckLevelStatus(bool recount);
@@ -241,8 +273,11 @@ public:
     // The lean path a search takes through a turn: the same rules, with the
     // undo ring, the pauses, the sounds and the recount of the board switched
     // off. Instead, every cell the turn changes is listed once per change
-    // with what it held before, and the counters follow those cells.
-    void UseLeanPath(bool lean = true) { lean_ = lean; }
+    // with what it held before, and the counters follow those cells. The
+    // rules play on a board of plain item codes and frozen bits instead of
+    // the window's cells, so that a turn copies no looks.
+    void UseLeanPath(bool lean = true);
+    bool UsesLeanPath() const { return lean_; }
     struct LeanChange {
         std::int16_t position; // 1..300, as BoardWindow::Position
         char code;
@@ -303,7 +338,8 @@ private:
     int FallCount = 0;
     std::vector<CellPosition> CheckList{1};
     int CheckCount = 0;
-    std::string MoveDir;
+    // The move's direction letter, 0 when no move is under way.
+    char MoveDir = 0;
     bool TurnOnly = false;
 
     // Counts computers, copies, rival computers and diskettes on the board:
@@ -312,21 +348,41 @@ private:
     void CountBoard();
     void CountCell(char code, bool frozen, int sign);
 
-    char CodeAt(int row, int column) const { return window_.At(row, column).Tag; }
-    bool Frozen(int row, int column) const { return IsFrozen(gs_, window_.At(row, column)); }
     bool Falls(int row, int column) const;
     void Paint(int row, int column, int index);
+    // Freezing changes only the look on the window, the frozen bit on the
+    // rules' board.
+    void Freeze(int row, int column);
+    // The letter he faces; 0 when the facing is not a single letter.
+    char FacingLetter() const { return gs_.Facing.size() == 1 ? gs_.Facing[0] : 0; }
     void AppendFall(int row, int column);
     void AppendCheck(int row, int column);
     void SetFallCount(int count);
     bool HasTechnician() const { return gs_.PlayerRow > 0 && gs_.PlayerCol > 0; }
-    int Dx() const { return MoveDir == "w" ? -1 : 1; }
+    int Dx() const { return MoveDir == 'w' ? -1 : 1; }
     // Moves to the next level when the last command or turn completed one.
     void AdvanceIfComplete();
     bool lean_ = false;
     std::vector<LeanChange> leanChanges_;
     void CountLeanChanges();
-    // A cell as a lean change or a position holds it: its look only.
+    // What the lean path plays on: per cell what the rules read.
+    struct RulesCell {
+        char code = CodeOpenSpace;
+        bool frozen = false;
+    };
+    std::array<RulesCell, BoardCells> rulesBoard_{};
+    static std::size_t RulesIndex(int row, int column)
+    {
+        return static_cast<std::size_t>((row - 1) * BoardColumns + column - 1);
+    }
+    // SetCell's work on the rules' board: the change is recorded, and there
+    // is never more than one technician.
+    void PaintRulesCell(int row, int column, int index);
+    // The window painted from the rules' board, where the lean path has
+    // changed it since.
+    void PaintWindowFromRulesBoard() const;
+    mutable bool windowBehind_ = false;
+    // A cell as a lean change or a position holds it, without a rule.
     void PutCell(int position, char code, bool frozen);
     std::vector<std::uint32_t> leanStamps_ = std::vector<std::uint32_t>(BoardCells + 1, 0);
     std::uint32_t leanTurn_ = 0;
@@ -358,7 +414,9 @@ private:
 
     GameState& gs_;
     GameView& view_;
-    BoardWindow window_{BoardKind::Game};
+    // Mutable: on the lean path it is a picture of the rules' board, painted
+    // when it is looked at.
+    mutable BoardWindow window_{BoardKind::Game};
     UndoHistory history_{gs_.UndoLimit};
 };
 

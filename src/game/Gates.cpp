@@ -26,7 +26,7 @@ GateQandA ParseGateText(const std::string& text)
 
 bool Game::PassGate(int row, int column)
 {
-    const std::string& text = window_.At(row, column).ToolTipText;
+    const std::string& text = GateText(row, column);
     const GateQandA gate = ParseGateText(text);
     // The player reads the gate in his language and may answer in it too;
     // the level's own answer always opens the gate.

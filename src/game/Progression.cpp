@@ -51,9 +51,9 @@ void Game::CountLeanChanges()
         if (stamp == leanTurn_)
             continue;
         stamp = leanTurn_;
-        const Cell& cell = window_.At((change.position - 1) / BoardColumns + 1, (change.position - 1) % BoardColumns + 1);
+        const int row = (change.position - 1) / BoardColumns + 1, column = (change.position - 1) % BoardColumns + 1;
         CountCell(change.code, change.frozen, -1);
-        CountCell(cell.Tag, IsFrozen(gs_, cell), 1);
+        CountCell(CodeAt(row, column), Frozen(row, column), 1);
     }
 }
 

@@ -9,12 +9,12 @@
 
 namespace kelvory {
 
-Neighbours Game::ScanNeighbours(int row, int column, const std::string& codes) const
+Neighbours Game::ScanNeighbours(int row, int column, std::string_view codes) const
 {
     Neighbours result;
     const auto visit = [&](int r, int c) {
         const char code = CodeAt(r, c);
-        if (codes.find(code) == std::string::npos)
+        if (codes.find(code) == std::string_view::npos)
             return;
         if (result.found.find(code) == std::string::npos)
             result.found += code;
@@ -48,13 +48,13 @@ bool Game::ApplyInteractions(int row, int column)
         if (!Frozen(row, column)) {
             const Neighbours partners = ScanNeighbours(row, column, code == 'd' ? "e" : "d");
             if (partners.count > 0) {
-                // Freezing changes only the look, so it is recorded here.
+                // Freezing paints nothing, so it is recorded here.
                 RecordCellChange(row, column, ItemIndex(code));
-                GiveFrozenLook(gs_, window_, row, column);
+                Freeze(row, column);
                 for (int k = 0; k < partners.count; ++k) {
                     const CellPosition p = partners.cells[static_cast<std::size_t>(k)];
                     RecordCellChange(p.row, p.column, ItemIndex(CodeAt(p.row, p.column)));
-                    GiveFrozenLook(gs_, window_, p.row, p.column);
+                    Freeze(p.row, p.column);
                     AppendCheck(p.row, p.column);
                     result = false;
                 }

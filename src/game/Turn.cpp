@@ -12,24 +12,25 @@ namespace kelvory {
 
 namespace {
 
-std::string MoveLetter(int keyCode, const std::string& pickUpKey)
+// The letter of a move key; 0 for any other key.
+char MoveLetter(int keyCode, const std::string& pickUpKey)
 {
     for (const MoveKey& key : MoveKeys)
         if (key.code == keyCode)
-            return std::string(1, key.letter);
+            return key.letter;
     if (!pickUpKey.empty() && keyCode == static_cast<unsigned char>(pickUpKey[0]))
-        return "x";
-    return {};
+        return 'x';
+    return 0;
 }
 
 } // namespace
 
 void Game::RunTurn(int keyCode, int shift)
 {
-    MoveDir.clear();
+    MoveDir = 0;
     if (LevelState == LevelStatus::Playing) {
-        const std::string letter = MoveLetter(keyCode, gs_.PickUpKey);
-        if (!letter.empty()) {
+        const char letter = MoveLetter(keyCode, gs_.PickUpKey);
+        if (letter != 0) {
             MoveDir = letter;
             gs_.LevelTouched = true;
             TurnOnly = false;
@@ -41,19 +42,19 @@ void Game::RunTurn(int keyCode, int shift)
             if (!HasTechnician()) {
                 // Nobody to move: refuse, the undo step stays empty.
                 Beep(gs_);
-            } else if (letter == "n") {
+            } else if (letter == 'n') {
                 MoveUp();
-            } else if (letter == "s") {
+            } else if (letter == 's') {
                 MoveDown();
-            } else if (letter == "w" || letter == "e") {
-                if (letter != gs_.Facing) {
-                    FaceDirection(letter);
+            } else if (letter == 'w' || letter == 'e') {
+                if (letter != FacingLetter()) {
+                    FaceDirection(std::string_view(&letter, 1));
                     TurnOnly = true;
                 } else {
                     Walk();
                 }
             } else {
-                MoveDir = gs_.Facing;
+                MoveDir = FacingLetter();
                 if (!gs_.Carrying)
                     PickUp();
                 else
@@ -71,17 +72,15 @@ void Game::RunTurn(int keyCode, int shift)
         AdvanceIfComplete();
 }
 
-std::string Game::LookAhead(int row, int column) const
+LookAheadCells Game::LookAhead(int row, int column) const
 {
-    if ((MoveDir == "w" && column == 1) || (MoveDir == "e" && column == BoardColumns))
-        return "bbb";
+    if ((MoveDir == 'w' && column == 1) || (MoveDir == 'e' && column == BoardColumns))
+        return {'b', 'b', 'b'};
     const int dx = Dx();
-    std::string triple(1, CodeAt(row, column + dx));
+    const char side = CodeAt(row, column + dx);
     if (row == 1)
-        return triple + "bb";
-    triple += CodeAt(row - 1, column + dx);
-    triple += CodeAt(row - 1, column);
-    return triple;
+        return {side, 'b', 'b'};
+    return {side, CodeAt(row - 1, column + dx), CodeAt(row - 1, column)};
 }
 
 void Game::Walk()
@@ -91,8 +90,7 @@ void Game::Walk()
 
 bool Game::StepSideways(int row, int column, int itemIndex)
 {
-    const std::string look = LookAhead(row, column);
-    const char side = look[0], diag = look[1], above = look[2];
+    const auto [side, diag, above] = LookAhead(row, column);
     if (!((side == CodeOpenSpace || side == CodePasswordGate) && (diag == CodeOpenSpace || !gs_.Carrying))) {
         Beep(gs_);
         return false;
@@ -126,7 +124,7 @@ void Game::MoveUp()
     if (r > 0 && CodeAt(r, gs_.PlayerCol) == 'c') {
         RideElevator();
     } else {
-        MoveDir = gs_.Facing;
+        MoveDir = FacingLetter();
         Climb();
     }
 }
@@ -172,12 +170,11 @@ void Game::RideElevator()
 
 void Game::Climb()
 {
-    const std::string look = LookAhead(gs_.PlayerRow, gs_.PlayerCol);
-    const char side = look[0], diag = look[1], above = look[2];
+    const auto [side, diag, above] = LookAhead(gs_.PlayerRow, gs_.PlayerCol);
     bool possible = diag == CodeOpenSpace && (above == CodeOpenSpace || gs_.Carrying);
     if (possible && gs_.Carrying) {
-        const std::string upper = LookAhead(gs_.PlayerRow - 1, gs_.PlayerCol);
-        possible = upper[1] == CodeOpenSpace && upper[2] == CodeOpenSpace;
+        const LookAheadCells upper = LookAhead(gs_.PlayerRow - 1, gs_.PlayerCol);
+        possible = upper.diagonal == CodeOpenSpace && upper.above == CodeOpenSpace;
     }
     if (!possible) {
         Beep(gs_);

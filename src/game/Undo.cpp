@@ -30,9 +30,8 @@ std::string Game::StateSnapshot() const
 void Game::RecordCellChange(int row, int column, int /*index*/)
 {
     if (lean_) {
-        const Cell& cell = window_.At(row, column);
-        leanChanges_.push_back({static_cast<std::int16_t>(BoardWindow::Position(row, column)), cell.Tag,
-                               IsFrozen(gs_, cell)});
+        leanChanges_.push_back({static_cast<std::int16_t>(BoardWindow::Position(row, column)), CodeAt(row, column),
+                                Frozen(row, column)});
         return;
     }
     if (history_.ChangeCount() < 0)

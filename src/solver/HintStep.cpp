@@ -13,7 +13,7 @@ std::optional<HintStep> NextHintStep(const Position& from, const std::string& ke
     search.Load(from);
     Game& rules = search.Rules();
     const GameState& gs = search.State();
-    const auto codeAt = [&](int row, int column) { return rules.Window().At(row, column).Tag; };
+    const auto codeAt = [&](int row, int column) { return rules.CodeAt(row, column); };
     for (std::size_t step = 0; step < keys.size(); ++step) {
         const int row = gs.PlayerRow, column = gs.PlayerCol;
         if (keys[step] == 'x') {

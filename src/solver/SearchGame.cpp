@@ -13,7 +13,7 @@ std::string SearchPlatform::InputBox(const std::string&, const std::string&, con
     const CellPosition asking = game ? game->AskingGate() : CellPosition{};
     if (asking.row == 0)
         return {};
-    const std::string answer = ParseGateText(game->Window().At(asking.row, asking.column).ToolTipText).answer;
+    const std::string answer = ParseGateText(game->GateText(asking.row, asking.column)).answer;
     bool known = knownAnswers.empty();
     for (const std::string& given : knownAnswers)
         known = known || Game::PasswordMatches(given, answer);
@@ -28,10 +28,6 @@ SearchGame::SearchGame(const std::vector<std::string>& knownAnswers)
     game_.StayOnCompletedLevel = true;
 }
 
-bool SearchGame::FrozenAt(int index) const
-{
-    return IsFrozen(gs_, game_.Window().At(index / BoardColumns + 1, index % BoardColumns + 1));
-}
 
 void SearchGame::Load(const Position& position)
 {

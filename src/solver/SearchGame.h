@@ -78,8 +78,9 @@ public:
     Game& Rules() { return game_; }
     GameState& State() { return gs_; }
     const GameState& State() const { return gs_; }
-    char CodeAt(int index) const { return game_.Window().At(index / BoardColumns + 1, index % BoardColumns + 1).Tag; }
-    bool FrozenAt(int index) const;
+    // A cell of the board the rules play on, by its index (0..299).
+    char CodeAt(int index) const { return game_.CodeAt(index / BoardColumns + 1, index % BoardColumns + 1); }
+    bool FrozenAt(int index) const { return game_.Frozen(index / BoardColumns + 1, index % BoardColumns + 1); }
 
 private:
     StandaloneGame<SearchPlatform, SilentGameView> own_;

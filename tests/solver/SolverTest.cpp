@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <random>
+#include <tuple>
+#include <utility>
 
 #include "game/Boards.h"
 #include "solver/SearchGame.h"
@@ -261,6 +263,67 @@ TEST_P(SolverLimits, EachLimitEndsTheSearchAndIsNamed)
 INSTANTIATE_TEST_SUITE_P(Solver, SolverLimits, testing::ValuesIn(LimitCases),
                          [](const testing::TestParamInfo<LimitCase>& param) { return std::string(param.param.name); });
 
+// The board the lean path's rules play on, as the search reads it, row by
+// row: each cell's code followed by F or N for its frozen bit.
+std::vector<std::string> RulesBoard(const SearchGame& lean)
+{
+    std::vector<std::string> rows(kelvory::BoardRows);
+    for (int index = 0; index < BoardCells; ++index) {
+        std::string& row = rows[static_cast<std::size_t>(index / BoardColumns)];
+        row += lean.CodeAt(index);
+        row += lean.FrozenAt(index) ? 'F' : 'N';
+    }
+    return rows;
+}
+
+std::vector<std::string> RulesBoard(const GameState& gs, const BoardWindow& window)
+{
+    std::vector<std::string> rows(kelvory::BoardRows);
+    for (int row = 1; row <= kelvory::BoardRows; ++row)
+        for (int column = 1; column <= BoardColumns; ++column) {
+            rows[static_cast<std::size_t>(row - 1)] += window.At(row, column).Tag;
+            rows[static_cast<std::size_t>(row - 1)] += IsFrozen(gs, window.At(row, column)) ? 'F' : 'N';
+        }
+    return rows;
+}
+
+// Everything of a turn besides the cells, comparable.
+auto Situation(const Game::TurnSnapshot& s)
+{
+    return std::tuple(s.levelState, s.playerRow, s.playerColumn, s.carrying, s.facingEast, s.counts.boxed,
+                      s.counts.frozen, s.counts.rivalComputers, s.counts.windows, s.counts.diskettes);
+}
+
+// The search's game and the player's game must hold the same after a key:
+// the rules' board cell by cell, the window painted from it, the technician
+// and his situation, the counters and the level state.
+void ExpectSameGame(SearchGame& lean, GameSession& full, const std::string& where)
+{
+    ASSERT_EQ(RulesBoard(lean), RulesBoard(full.gs(), full.game.Window())) << where;
+    ASSERT_EQ(BoardRows(lean.State(), lean.Rules().Window()), full.Board()) << where;
+    ASSERT_EQ(lean.State().Facing, full.gs().Facing) << where;
+    ASSERT_EQ(Situation(lean.Rules().Snapshot()), Situation(full.game.Snapshot())) << where;
+}
+
+// One key on both games. The lean game plays it twice: the first time is
+// taken back with Restore, which must bring back the board and the
+// situation before the key exactly, as a search relies on.
+void PressOnBoth(SearchGame& lean, GameSession& full, char letter, const std::string& where)
+{
+    full.game.RunTurn(Game::KeyCodeOfLetter(letter), 0);
+    full.gs().PlaybackActive = true;
+    if (lean.Rules().UsesLeanPath()) {
+        const Game::TurnSnapshot before = lean.Rules().Snapshot();
+        const std::vector<std::string> board = RulesBoard(lean);
+        lean.Press(letter);
+        lean.Rules().Restore(before);
+        ASSERT_EQ(RulesBoard(lean), board) << where << ": taken back";
+        ASSERT_EQ(Situation(lean.Rules().Snapshot()), Situation(before)) << where << ": taken back";
+    }
+    lean.Press(letter);
+    ExpectSameGame(lean, full, where);
+}
+
 // The lean path must be the full path with its bookkeeping switched off:
 // both play the same random keys, and every board, facing, carrying flag
 // and level state must agree after every key.
@@ -275,14 +338,9 @@ void ComparePaths(GameSession& full, std::mt19937& random, int keys, const std::
     for (int k = 0; k < keys && full.game.Status() == LevelStatus::Playing; ++k) {
         const char letter = MoveLetters[random() % MoveCount];
         played += letter;
-        full.game.RunTurn(Game::KeyCodeOfLetter(letter), 0);
-        full.gs().PlaybackActive = true;
-        lean.Press(letter);
-        ASSERT_EQ(BoardRows(lean.State(), lean.Rules().Window()), full.Board()) << where << " after " << played;
-        ASSERT_EQ(lean.State().Facing, full.gs().Facing) << where << " after " << played;
-        ASSERT_EQ(lean.State().Carrying, full.gs().Carrying) << where << " after " << played;
-        ASSERT_EQ(lean.State().PlayerRow, full.gs().PlayerRow) << where << " after " << played;
-        ASSERT_EQ(lean.Rules().Status(), full.game.Status()) << where << " after " << played;
+        PressOnBoth(lean, full, letter, where + " after " + played);
+        if (testing::Test::HasFatalFailure())
+            return;
     }
 }
 
@@ -329,6 +387,100 @@ TEST(LeanPath, AgreesWithTheFullPathOnTheShippedLevels)
     }
     EXPECT_GT(levels, 0) << "no shipped levels found";
 }
+
+// Each rule on a small board, with keys that set it going.
+struct RuleCase {
+    const char* name;
+    std::vector<std::string> rows;
+    std::vector<Gate> gates;
+    std::string keys;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const RuleCase RuleCases[] = {
+    // Through the gate, lift the diskette, a step, drop it by the computer.
+    {"QuestionGate", Level({"bb..................", "@?.g.ed.............", Walls}), {{14, 2, "Magic word?//please"}},
+     "eexex"},
+    {"MessageGate",
+     Level({"bb..................", "@?.g.ed.............", Walls}),
+     {{14, 2, "Mind the step"}},
+     "eexex"},
+    // Lifted, the mouse runs into the pit; he walks over it and climbs out.
+    {"MouseRunsAway", Level({"@m...g.ed...........", "bbb.bbbbbbbbbbbbbbbb", "bbb.bbbbbbbbbbbbbbbb"}), {}, "xeeenxex"},
+    {"ElevatorRide",
+     Level({"....g...............", ".cbbbbbb............", ".c..................", ".@.......ed.........", Walls}),
+     {},
+     "neexeeeex"},
+    // The diskette installs the rival system: the computer, frozen-looking
+    // while it installs, destroys the copy under it and falls into its hole.
+    {"InstallingComputerFalls", Level({"@g.e................", "bbbdbbbbbbbbbbbd.e.g"}), {}, "xex"},
+    // A computer held in mid air only by frozen copies: once it installs it
+    // destroys them and falls by itself, nothing under it having moved.
+    {"FrozenComputerInstallsInMidAir",
+     Level({"@g..................", "bbbb................", "....DED.............", "....................",
+            Floor}),
+     {},
+     "xeeeex"},
+    {"PirateCopiesWindows", Level({"@f.d................", Floor}), {}, "xex"},
+    {"WormSpoilsTheDiskette", Level({"@i.g................", Floor}), {}, "xex"},
+    {"CopyAndComputerFreeze", Level({"@d.e................", Floor}), {}, "xex"},
+    // The false floor breaks when he steps off it; back, he falls through.
+    {"FalseFloorBreaks", Level({"@...................", "nbbbbbbbbbbbbbbd.e.g"}), {}, "ewwe"},
+};
+
+GameSession& StartedForComparison(GameSession& full, const RuleCase& c)
+{
+    StartGame(full, c.rows, c.gates);
+    full.game.StayOnCompletedLevel = true;
+    full.gs().PlaybackActive = true; // gates pass as the solver answers them
+    return full;
+}
+
+class LeanPathRules : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(LeanPathRules, AgreeWithTheFullPathKeyByKey)
+{
+    const RuleCase& c = GetParam();
+    GameSession full;
+    StartedForComparison(full, c);
+    SearchGame lean;
+    lean.Load(CapturePosition(full.gs(), full.game.Window()));
+    ExpectSameGame(lean, full, "at the start");
+    for (std::size_t k = 0; k < c.keys.size(); ++k) {
+        // A key that changes nothing would test nothing.
+        const auto played = [&] { return std::pair(RulesBoard(full.gs(), full.game.Window()), full.gs().Facing); };
+        const auto before = played();
+        PressOnBoth(lean, full, c.keys[k], "after " + c.keys.substr(0, k + 1));
+        if (HasFatalFailure())
+            return;
+        EXPECT_NE(played(), before) << "key " << k + 1 << " did nothing";
+    }
+}
+
+// A game may leave the lean path and come back to it (the solver counts the
+// moves of its solution on the full path): the board goes with it both ways.
+TEST_P(LeanPathRules, CarryTheBoardAcrossASwitchOfPath)
+{
+    const RuleCase& c = GetParam();
+    GameSession full;
+    StartedForComparison(full, c);
+    SearchGame lean;
+    lean.Load(CapturePosition(full.gs(), full.game.Window()));
+    for (std::size_t k = 0; k < c.keys.size(); ++k) {
+        // The middle third of the keys on the full path.
+        lean.Rules().UseLeanPath(k < c.keys.size() / 3 || k >= 2 * c.keys.size() / 3);
+        PressOnBoth(lean, full, c.keys[k], "after " + c.keys.substr(0, k + 1));
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LeanPath, LeanPathRules, testing::ValuesIn(RuleCases),
+                         [](const testing::TestParamInfo<RuleCase>& param) { return param.param.name; });
 
 } // namespace
 } // namespace kelvory::test
