@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kelvory developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The solver: a breadth-first search over the five move keys on the game's
-// own rules, from any position. It finds a shortest key sequence that
-// completes the level, proves that none exists when every reachable
-// position has been seen, or gives up at its limits.
+// The solver: a search over the five move keys on the game's own rules,
+// from any position. It finds a shortest key sequence that completes the
+// level, proves that none exists when every reachable position has been
+// seen, or gives up at its limits. Walking is folded into its moves: from a
+// position it finds every place the technician walks, climbs, falls and
+// rides to without changing anything else, and keeps only the positions a
+// key reaches from there that change something besides him.
 #pragma once
 
 #include <atomic>
@@ -46,13 +49,23 @@ struct SolveOutcome {
     // When solved: the moves of those keys as the Moves counter counts them
     // (a turn-around on the spot is a key but no move).
     int moves = 0;
-    std::uint64_t states = 0;   // distinct positions found
+    std::uint64_t states = 0;   // distinct positions found and kept
     std::uint64_t expanded = 0; // positions whose five keys were tried
     double seconds = 0;
     std::uint64_t bytes = 0;    // memory the search held at its end
 };
 
+// A shortest solution: positions are expanded in the order of the keys it
+// takes to reach them, a walk counting its keys.
 SolveOutcome Solve(const Position& start, const SolveLimits& limits = {});
+// Whether the level can still be completed: Solved (with no keys) or
+// Unsolvable, unless a limit came first. It counts no keys and follows the
+// deepest positions first, so a win is usually found long before the
+// search runs out of positions.
+SolveOutcome CanBeWon(const Position& start, const SolveLimits& limits = {});
+// The plain breadth-first search: every key a step, every position kept.
+// Slower and hungrier, it is the reference the others are held to.
+SolveOutcome SolveKeyByKey(const Position& start, const SolveLimits& limits = {});
 
 const char* SolveResultName(SolveResult result);
 // "states", "seconds", "memory"; empty for None.
