@@ -10,6 +10,8 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <tuple>
+#include <queue>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -117,8 +119,8 @@ enum class Stride {
     // away; only positions where something besides him changed are kept,
     // expanded in the order of the keys it took to reach them.
     Walk,
-    // The same steps without counting keys, deepest first: only whether a
-    // win can be reached at all.
+    // The same steps without counting keys, the most installed first: only
+    // whether a win can be reached at all.
     WalkAnyWin,
 };
 
@@ -261,6 +263,8 @@ private:
         return std::uint64_t{BlockStates} * (storedWords_ * sizeof(std::uint64_t) + sizeof(std::uint32_t) + 1 + walkBytes);
     }
     std::uint64_t Bytes() const { return blocks_.size() * BlockBytes() + table_.Bytes(); }
+    // A position packed: two bytes a listed cell, or half a byte a cell.
+    std::uint64_t KeyBytes() const { return sparse_ ? sparseEntries_ * 2 : (cells_.size() + 2) / 2; }
     std::string PathTo(std::uint32_t state) const;
 
     // One walk: every place he reaches from the loaded board by keys that
@@ -283,6 +287,8 @@ private:
     bool OnlyWalked(const std::vector<std::uint64_t>& after, std::uint16_t& at);
     // The keys of the walk from the state's board to where he stood.
     std::string WalkKeys(std::uint32_t state, std::uint16_t at);
+    // Copies of Windows and computers not yet installed on a dense board.
+    std::uint32_t Uninstalled(const std::uint64_t* dense) const;
     // A shortest solution's keys when the state's walk wins.
     std::string WalkPathTo(std::uint32_t state, std::uint16_t at, std::uint8_t move);
 
@@ -556,6 +562,7 @@ SolveOutcome Search::RunKeys()
         outcome.states = StateCount();
         outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
         outcome.bytes = Bytes();
+        outcome.keyBytes = KeyBytes();
         return outcome;
     };
     const auto stopped = [&] { return finish(stop_.result, stop_.limit); };
@@ -739,6 +746,29 @@ std::string Search::WalkPathTo(std::uint32_t state, std::uint16_t at, std::uint8
     return keys;
 }
 
+// Deciding: the positions with the fewest copies and computers not yet
+// installed go first, the first found first among them. Each installation
+// is a step towards the win, so a win is usually reached along them long
+// before the positions run out.
+struct Open {
+    std::uint32_t uninstalled;
+    std::uint32_t state;
+    bool operator<(const Open& other) const
+    {
+        return std::tie(uninstalled, state) > std::tie(other.uninstalled, other.state);
+    }
+};
+
+std::uint32_t Search::Uninstalled(const std::uint64_t* dense) const
+{
+    std::uint32_t count = 0;
+    for (std::size_t slot = 0; slot < cells_.size(); ++slot) {
+        const std::uint64_t nibble = (dense[slot / 16] >> ((slot % 16) * 4)) & 0xF;
+        count += nibble == NibbleOf('d', false) || nibble == NibbleOf('e', false) ? 1u : 0u;
+    }
+    return count;
+}
+
 SolveOutcome Search::RunWalks()
 {
     began_ = std::chrono::steady_clock::now();
@@ -749,6 +779,7 @@ SolveOutcome Search::RunWalks()
         outcome.states = StateCount();
         outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
         outcome.bytes = Bytes();
+        outcome.keyBytes = KeyBytes();
         return outcome;
     };
     const auto stopped = [&] { return finish(stop_.result, stop_.limit); };
@@ -771,27 +802,40 @@ SolveOutcome Search::RunWalks()
     const bool counting = stride_ == Stride::Walk;
     // Counting keys: the states still to expand, by the keys that reach
     // them; a state whose count drops is filed again, and its old entry
-    // skipped. Otherwise one pile, deepest first.
-    std::vector<std::vector<std::uint32_t>> byKeys(1, std::vector<std::uint32_t>{0});
-    if (counting)
+    // skipped. Deciding: one queue, fewest uninstalled first.
+    std::vector<std::vector<std::uint32_t>> byKeys(1);
+    std::priority_queue<Open> open;
+    if (counting) {
         CostOf(0) = 0;
-    // The fewest keys of a win found so far, where it was found.
+        byKeys[0].push_back(0);
+    } else {
+        open.push({Uninstalled(loaded_.data()), 0});
+    }
+    // The fewest keys of a win found so far, and where it was found.
     std::size_t bestWin = SIZE_MAX;
     std::uint32_t winState = 0;
-    Change winChange{};
     std::uint16_t winAt = 0;
+    std::uint8_t winMove = 0;
 
     std::vector<std::uint64_t> hashes;
-    for (std::size_t keys = 0; keys < byKeys.size(); ++keys) {
+    std::vector<std::uint32_t> pile;
+    for (std::size_t keys = 0; counting ? keys < byKeys.size() : !open.empty(); ++keys) {
         // Every child costs a key more than its parent at least.
         if (counting && keys + 1 >= bestWin)
             break;
-        std::vector<std::uint32_t> pile = std::move(byKeys[keys]);
-        while (!pile.empty()) {
-            const std::uint32_t state = pile.back();
-            pile.pop_back();
-            if (counting && CostOf(state) != keys)
-                continue; // filed again at fewer keys, and expanded there
+        if (counting)
+            pile = std::move(byKeys[keys]);
+        while (counting ? !pile.empty() : !open.empty()) {
+            std::uint32_t state = 0;
+            if (counting) {
+                state = pile.back();
+                pile.pop_back();
+                if (CostOf(state) != keys)
+                    continue; // filed again at fewer keys, and expanded there
+            } else {
+                state = open.top().state;
+                open.pop();
+            }
             if ((outcome.expanded & 255) == 0) {
                 if (!MayGoOn())
                     return stopped();
@@ -808,8 +852,8 @@ SolveOutcome Search::RunWalks()
                 if (cost < bestWin) {
                     bestWin = cost;
                     winState = state;
-                    winChange = *win_;
                     winAt = steps_[win_->step].at;
+                    winMove = win_->move;
                 }
             }
             // All children first, then their look-ups, so that the table's
@@ -819,8 +863,8 @@ SolveOutcome Search::RunWalks()
                 children_.resize(count * storedWords_);
             hashes.resize(count);
             for (std::size_t c = 0; c < count; ++c) {
-                std::copy(changeBoards_.begin() + static_cast<std::ptrdiff_t>(c * words_),
-                          changeBoards_.begin() + static_cast<std::ptrdiff_t>((c + 1) * words_), scratch_.begin());
+                const std::uint64_t* board = &changeBoards_[c * words_];
+                std::copy(board, board + words_, scratch_.begin());
                 std::uint64_t* child = &children_[c * storedWords_];
                 if (!EncodeInto(scratch_, child)) {
                     overflowed = true;
@@ -834,7 +878,7 @@ SolveOutcome Search::RunWalks()
                 const std::size_t cost = keys + steps_[change.step].keys + 1u;
                 if (counting && cost >= bestWin)
                     continue; // no shorter win through it
-                if (cost > 0xFFFF) {
+                if (counting && cost > 0xFFFF) {
                     stop_ = {SolveResult::GaveUp, SolveLimit::States};
                     return stopped();
                 }
@@ -851,14 +895,14 @@ SolveOutcome Search::RunWalks()
                         byKeys.resize(cost + 1);
                     byKeys[cost].push_back(child);
                 } else {
-                    pile.push_back(child);
+                    open.push({Uninstalled(&changeBoards_[c * words_]), child});
                 }
             }
         }
     }
     if (bestWin == SIZE_MAX)
         return finish(SolveResult::Unsolvable);
-    outcome.keys = WalkPathTo(winState, winAt, winChange.move);
+    outcome.keys = WalkPathTo(winState, winAt, winMove);
     return finish(SolveResult::Solved);
 }
 
@@ -910,12 +954,12 @@ SolveOutcome Solved(const Position& start, const SolveLimits& limits, Stride str
 
 SolveOutcome Solve(const Position& start, const SolveLimits& limits)
 {
-    return Solved(start, limits, Stride::Walk);
+    return Solved(start, limits, Stride::Key);
 }
 
-SolveOutcome SolveKeyByKey(const Position& start, const SolveLimits& limits)
+SolveOutcome SolveByWalks(const Position& start, const SolveLimits& limits)
 {
-    return Solved(start, limits, Stride::Key);
+    return Solved(start, limits, Stride::Walk);
 }
 
 SolveOutcome CanBeWon(const Position& start, const SolveLimits& limits)

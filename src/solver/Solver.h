@@ -3,10 +3,7 @@
 // The solver: a search over the five move keys on the game's own rules,
 // from any position. It finds a shortest key sequence that completes the
 // level, proves that none exists when every reachable position has been
-// seen, or gives up at its limits. Walking is folded into its moves: from a
-// position it finds every place the technician walks, climbs, falls and
-// rides to without changing anything else, and keeps only the positions a
-// key reaches from there that change something besides him.
+// seen, or gives up at its limits.
 #pragma once
 
 #include <atomic>
@@ -53,19 +50,30 @@ struct SolveOutcome {
     std::uint64_t expanded = 0; // positions whose five keys were tried
     double seconds = 0;
     std::uint64_t bytes = 0;    // memory the search held at its end
+    // The bytes a position takes packed, as the search stores it: bytes /
+    // states over this is what keeping a position costs beyond its key.
+    std::uint64_t keyBytes = 0;
 };
 
-// A shortest solution: positions are expanded in the order of the keys it
-// takes to reach them, a walk counting its keys.
+// A shortest solution by a breadth-first search: every key a step, every
+// position kept.
 SolveOutcome Solve(const Position& start, const SolveLimits& limits = {});
+
+// Walking folded into the moves: from a position, every place the
+// technician walks, climbs, falls and rides to without changing anything
+// else is found at once, and only the positions a key reaches from there
+// that change something besides him are kept ("states" counts those).
+//
+// A shortest solution, as Solve finds it, expanding positions in the order
+// of the keys that reach them, a walk counting its keys. It keeps several
+// times fewer positions than Solve but walks the same places again from
+// each, which costs more time than it saves on the shipped levels.
+SolveOutcome SolveByWalks(const Position& start, const SolveLimits& limits = {});
 // Whether the level can still be completed: Solved (with no keys) or
-// Unsolvable, unless a limit came first. It counts no keys and follows the
-// deepest positions first, so a win is usually found long before the
-// search runs out of positions.
+// Unsolvable, unless a limit came first. Counting no keys, it tries the
+// positions with the most installed first, so a win is usually found long
+// before the search runs out of room.
 SolveOutcome CanBeWon(const Position& start, const SolveLimits& limits = {});
-// The plain breadth-first search: every key a step, every position kept.
-// Slower and hungrier, it is the reference the others are held to.
-SolveOutcome SolveKeyByKey(const Position& start, const SolveLimits& limits = {});
 
 const char* SolveResultName(SolveResult result);
 // "states", "seconds", "memory"; empty for None.

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kelvory developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The key-by-key search against a plain breadth-first search that knows
-// nothing of its fast path: every position is rebuilt from scratch by
-// loading the level and replaying its keys from the start through the
-// ordinary game, with its undo ring, its pauses, its boxes and its full
-// recount of the board. The solver that folds walking into its moves, and
-// the yes/no check, are then held to the key-by-key search.
+// The solver against a plain breadth-first search that knows nothing of its
+// fast path: every position is rebuilt from scratch by loading the level and
+// replaying its keys from the start through the ordinary game, with its undo
+// ring, its pauses, its boxes and its full recount of the board. The search
+// that folds walking into its moves, and the yes/no check, are then held to
+// the solver.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -188,7 +188,7 @@ TEST(Solver, AgreesWithABreadthFirstSearchThatReplaysEveryPosition)
         const RandomBoard board = MakeBoard(random);
         Replay replay(board);
         const Position start = replay.Start();
-        const SolveOutcome fast = SolveKeyByKey(start, limits);
+        const SolveOutcome fast = Solve(start, limits);
         const SolveOutcome plain = BreadthFirst(replay, limits.maxStates);
         std::string where = "board " + std::to_string(number) + ":";
         for (const std::string& row : board.rows)
@@ -201,7 +201,7 @@ TEST(Solver, AgreesWithABreadthFirstSearchThatReplaysEveryPosition)
         // Walking folded in: the same verdict and shortest length, in no
         // more positions kept, and its keys win when the player types them.
         if (fast.result == SolveResult::Solved || fast.result == SolveResult::Unsolvable) {
-            const SolveOutcome walks = Solve(start);
+            const SolveOutcome walks = SolveByWalks(start);
             ASSERT_EQ(SolveResultName(walks.result), std::string(SolveResultName(fast.result))) << where;
             ASSERT_EQ(walks.keys.size(), fast.keys.size()) << where << "\nwalks: " << walks.keys << "\nkeys: " << fast.keys;
             EXPECT_LE(walks.states, fast.states) << where;

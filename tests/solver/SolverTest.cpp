@@ -164,6 +164,12 @@ TEST_P(SolverBoards, FindTheShortestSolutionOrProveThereIsNone)
     const SolveOutcome decided = SolveBoard(c.rows, c.gates, c.answers, CanBeWon);
     EXPECT_EQ(decided.result, c.result) << "the yes/no check";
     EXPECT_EQ(decided.keys, "") << "the yes/no check gives no solution";
+    const SolveOutcome walks = SolveBoard(c.rows, c.gates, c.answers, SolveByWalks);
+    EXPECT_EQ(walks.result, c.result) << "walking folded in";
+    EXPECT_EQ(walks.keys.size(), outcome.keys.size()) << walks.keys;
+    if (c.result == SolveResult::Solved) {
+        EXPECT_EQ(PlayOut(c.rows, c.gates, walks.keys).state, LevelStatus::Completed) << walks.keys;
+    }
     if (c.result != SolveResult::Solved)
         return;
     EXPECT_EQ(outcome.keys.size(), c.length) << outcome.keys;
@@ -208,9 +214,9 @@ TEST(Solver, StopsAtItsStateLimitAndStartsFromAnyPosition)
 }
 
 // Every shipped level: walking folded in finds a solution as short as the
-// key-by-key search's, one that wins when played, and the yes/no check
-// decides the start within the dead-end warning's limit.
-TEST(Solver, WalksAgreeWithKeyByKeyOnTheShippedLevels)
+// solver's, one that wins when played, in fewer positions kept; the yes/no
+// check decides the start within the dead-end warning's limit.
+TEST(Solver, WalksAgreeWithItOnTheShippedLevels)
 {
     namespace fs = std::filesystem;
     std::vector<fs::path> levels;
@@ -224,8 +230,8 @@ TEST(Solver, WalksAgreeWithKeyByKeyOnTheShippedLevels)
         GameSession s;
         ASSERT_TRUE(s.StartFile(level.string())) << name;
         const Position start = CapturePosition(s.gs(), s.game.Window());
-        const SolveOutcome walks = Solve(start);
-        const SolveOutcome keys = SolveKeyByKey(start);
+        const SolveOutcome walks = SolveByWalks(start);
+        const SolveOutcome keys = Solve(start);
         ASSERT_EQ(walks.result, SolveResult::Solved) << name;
         ASSERT_EQ(keys.result, SolveResult::Solved) << name;
         EXPECT_EQ(walks.keys.size(), keys.keys.size()) << name << "\nwalks: " << walks.keys << "\nkeys: " << keys.keys;
