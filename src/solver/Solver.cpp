@@ -10,8 +10,8 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <tuple>
 #include <queue>
+#include <tuple>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -239,11 +239,12 @@ private:
     // and the cells the key changed.
     void AfterKey(const std::uint64_t* before, std::vector<std::uint64_t>& after);
     void PutSlot(std::size_t slot, std::uint64_t nibble);
-    // Looks a stored state up by its hash; adds it when new. False when a
+    // Looks a stored state up by its hash; adds it when new. Stop when a
     // limit is reached or the search was cancelled meanwhile (stop_ says
-    // which).
+    // which); otherwise state is the one found or added.
     enum class Found { Stop, Old, New };
     Found Insert(const std::uint64_t* stored, std::uint64_t hash, std::uint32_t& state);
+    // The same, a new state linked to its parent; false for Stop.
     bool Insert(std::uint32_t parent, std::uint8_t move, const std::uint64_t* stored, std::uint64_t hash);
     std::uint32_t StateCount() const { return stateCount_; }
     // Doubles the table and fills it again, in steps; false when the budget
