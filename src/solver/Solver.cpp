@@ -528,7 +528,10 @@ Search::Found Search::Insert(const std::uint64_t* stored, std::uint64_t hash, st
     std::copy(stored, stored + storedWords_, &block.words[index * storedWords_]);
     table_[at] = tag | (state + 1u);
     ++stateCount_;
-    if (StateCount() * 2u > table_.Size() && !Grow())
+    // Grown at three quarters full, not half: the hash bits each slot keeps
+    // spare most probes a look at the states, so look-ups stay as quick and
+    // the table holds a position in less memory.
+    if (std::uint64_t{StateCount()} * 4u > std::uint64_t{table_.Size()} * 3u && !Grow())
         return Found::Stop;
     return Found::New;
 }
