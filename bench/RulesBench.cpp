@@ -186,7 +186,8 @@ std::optional<kelvory::Position> ShippedLevelStart(benchmark::State& state)
 }
 
 // The solver on a shipped level, from its start to a proven shortest
-// solution. "states_per_second" counts the distinct positions found.
+// solution. "states_per_second" counts the distinct positions found;
+// "bytes_per_key": the memory held per position over its packed key.
 void SolveLevel(benchmark::State& state)
 {
     const std::optional<kelvory::Position> start = ShippedLevelStart(state);
@@ -204,8 +205,57 @@ void SolveLevel(benchmark::State& state)
     state.counters["states"] = static_cast<double>(outcome.states);
     state.counters["length"] = static_cast<double>(outcome.keys.size());
     state.counters["MiB"] = static_cast<double>(outcome.bytes) / (1024.0 * 1024.0);
+    state.counters["bytes_per_key"] =
+        static_cast<double>(outcome.bytes) / static_cast<double>(outcome.states * outcome.keyBytes);
     state.counters["states_per_second"] =
         benchmark::Counter(static_cast<double>(outcome.states), benchmark::Counter::kIsIterationInvariantRate);
+}
+// Registered in main for every level of the shipped folder.
+
+// The same with walking folded into the moves: "states" counts the
+// positions kept, "bytes_per_key" what each held over its packed key.
+void SolveLevelByWalks(benchmark::State& state)
+{
+    const std::optional<kelvory::Position> start = ShippedLevelStart(state);
+    if (!start)
+        return;
+    kelvory::SolveOutcome outcome;
+    for (auto _ : state) {
+        outcome = kelvory::SolveByWalks(*start);
+        benchmark::DoNotOptimize(outcome.keys.data());
+    }
+    if (outcome.result != kelvory::SolveResult::Solved) {
+        state.SkipWithError("the level was not solved");
+        return;
+    }
+    state.counters["states"] = static_cast<double>(outcome.states);
+    state.counters["length"] = static_cast<double>(outcome.keys.size());
+    state.counters["bytes_per_key"] =
+        static_cast<double>(outcome.bytes) / static_cast<double>(outcome.states * outcome.keyBytes);
+    state.counters["positions_per_second"] =
+        benchmark::Counter(static_cast<double>(outcome.states), benchmark::Counter::kIsIterationInvariantRate);
+}
+// Registered in main for every level of the shipped folder.
+
+// The dead-end check from a shipped level's start, at the limits the game
+// window gives it; an error when it does not decide.
+void DecideLevel(benchmark::State& state)
+{
+    const std::optional<kelvory::Position> start = ShippedLevelStart(state);
+    if (!start)
+        return;
+    kelvory::SolveLimits limits;
+    limits.maxStates = 200'000;
+    kelvory::SolveOutcome outcome;
+    for (auto _ : state) {
+        outcome = kelvory::CanBeWon(*start, limits);
+        benchmark::DoNotOptimize(outcome.states);
+    }
+    if (outcome.result != kelvory::SolveResult::Solved) {
+        state.SkipWithError("the dead-end check did not decide");
+        return;
+    }
+    state.counters["states"] = static_cast<double>(outcome.states);
 }
 // Registered in main for every level of the shipped folder.
 
@@ -380,6 +430,8 @@ int main(int argc, char** argv)
         if (!std::filesystem::exists(std::filesystem::path(KELVORY_PROGRAM_DIR) / "RivuRavu01" / name))
             break;
         benchmark::RegisterBenchmark("SolveLevel", SolveLevel)->Arg(number)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("SolveLevelByWalks", SolveLevelByWalks)->Arg(number)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DecideLevel", DecideLevel)->Arg(number)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("WalkMapOfLevel", WalkMapOfLevel)->Arg(number)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("FirstHint", FirstHint)
             ->Arg(number)

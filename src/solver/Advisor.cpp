@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/Advisor.h"
 
+#include <set>
+
 #include "solver/Reaper.h"
 
 namespace kelvory {
@@ -53,6 +55,9 @@ struct Advisor::Core {
     std::condition_variable wake_;    // the worker: work or closing
     std::condition_variable changed_; // tests: a search started or ended
     std::map<MemoKey, SolveOutcome> memo_; // settled positions only
+    // Positions the dead-end check found winnable: it finds no solution to
+    // give Show me, so they are kept apart from the memo.
+    std::set<MemoKey> winnable_;
     std::optional<Question> deadEnd_;
     std::chrono::steady_clock::time_point changedAt_;
     bool deadEndDue_ = false;   // the keys paused: to be searched
@@ -119,6 +124,8 @@ Verdict Advisor::Core::DeadEndVerdictLocked() const
         return Verdict::None;
     if (const SolveOutcome* settled = Settled(deadEnd_->key))
         return settled->result == SolveResult::Solved ? Verdict::Winnable : Verdict::Lost;
+    if (winnable_.count(deadEnd_->key) != 0)
+        return Verdict::Winnable;
     return deadEndGaveUp_ ? Verdict::Unknown : Verdict::Pending;
 }
 
@@ -232,7 +239,7 @@ std::optional<std::pair<Advisor::Job, Advisor::Question>> Advisor::Core::NextSea
 {
     if (showMe_ && !showMeOutcome_)
         return std::pair{Job::ShowMe, *showMe_};
-    if (deadEnd_ && deadEndDue_ && !deadEndGaveUp_ && !Settled(deadEnd_->key))
+    if (deadEnd_ && deadEndDue_ && !deadEndGaveUp_ && !Settled(deadEnd_->key) && winnable_.count(deadEnd_->key) == 0)
         return std::pair{Job::DeadEnd, *deadEnd_};
     return std::nullopt;
 }
@@ -241,7 +248,11 @@ std::optional<std::pair<Advisor::Job, Advisor::Question>> Advisor::Core::NextSea
 // answers only the question it was searched for, if still asked.
 void Advisor::Core::Record(Job job, const Question& question, const SolveOutcome& outcome)
 {
-    if (IsSettled(outcome.result)) {
+    if (job == Job::DeadEnd && outcome.result == SolveResult::Solved) {
+        if (winnable_.size() >= MemoCapacity)
+            winnable_.clear();
+        winnable_.insert(question.key);
+    } else if (IsSettled(outcome.result)) {
         if (memo_.size() >= MemoCapacity)
             memo_.clear();
         memo_.insert_or_assign(question.key, SolveOutcome{.result = outcome.result, .keys = outcome.keys, .moves = outcome.moves});
@@ -289,7 +300,10 @@ void Advisor::Core::Work()
         SolveLimits limits = question.limits;
         limits.cancel = &cancel_;
         limits.progress = &progress_;
-        const SolveOutcome outcome = Solve(question.key.position, limits);
+        // The dead-end check needs only whether a win is left, which is
+        // found far sooner than the shortest one.
+        const SolveOutcome outcome =
+            job == Job::DeadEnd ? CanBeWon(question.key.position, limits) : Solve(question.key.position, limits);
         lock.lock();
 
         running_ = Job::None;

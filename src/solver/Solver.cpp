@@ -9,6 +9,9 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
+#include <queue>
+#include <tuple>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -108,10 +111,23 @@ bool IsFixed(char code)
     return code == 'b' || code == 'c';
 }
 
+// How a search goes from a position to the next it keeps.
+enum class Stride {
+    // Every key is a step and every position it reaches is kept.
+    Key,
+    // Every place he walks to without changing anything else is one step
+    // away; only positions where something besides him changed are kept,
+    // expanded in the order of the keys it took to reach them.
+    Walk,
+    // The same steps without counting keys, the most installed first: only
+    // whether a win can be reached at all.
+    WalkAnyWin,
+};
+
 class Search {
 public:
-    Search(const Position& start, const SolveLimits& limits, bool denseOnly)
-        : limits_(limits), game_(limits.knownAnswers), rules_(game_.Rules())
+    Search(const Position& start, const SolveLimits& limits, bool denseOnly, Stride stride)
+        : stride_(stride), limits_(limits), game_(limits.knownAnswers), rules_(game_.Rules())
     {
         slotOf_.fill(-1);
         game_.Load(start);
@@ -140,17 +156,26 @@ public:
         sparse_ = sparseEntries_ * 2 < words_ * 8 && !denseOnly;
         storedWords_ = sparse_ ? (sparseEntries_ * 2 + 7) / 8 : words_;
         children_.assign(storedWords_ * MoveCount, 0);
+        expected_.assign(words_, 0);
+        reached_.assign(BoardCells * 2, 0);
         // Nothing watches this board: its cells change without telling anyone
         // but the rules' own recorder.
         game_.State().BoardLoading = true;
     }
 
-    SolveOutcome Run();
+    SolveOutcome Run() { return stride_ == Stride::Key ? RunKeys() : RunWalks(); }
     // The board held more occupied cells than the sparse form has room for:
     // the search must be run again in the dense form.
     bool overflowed = false;
 
 private:
+    SolveOutcome RunKeys();
+    SolveOutcome RunWalks();
+
+    static std::uint64_t Nibble(const std::vector<std::uint64_t>& words, std::size_t slot)
+    {
+        return (words[slot / 16] >> ((slot % 16) * 4)) & 0xF;
+    }
     static void SetNibble(std::vector<std::uint64_t>& words, std::size_t slot, std::uint64_t value)
     {
         const std::size_t shift = (slot % 16) * 4;
@@ -175,6 +200,11 @@ private:
         LargeBuffer<std::uint64_t> words;
         LargeBuffer<std::uint32_t> parents;
         LargeBuffer<std::uint8_t> moves;
+        // With walks: where he stood and faced when he pressed the key that
+        // made the position (board index * 2 + facing east)...
+        LargeBuffer<std::uint16_t> from;
+        // ...and, counting keys, the fewest keys known to reach it.
+        LargeBuffer<std::uint16_t> cost;
     };
     const std::uint64_t* StateWords(std::uint32_t state) const
     {
@@ -182,6 +212,16 @@ private:
     }
     std::uint32_t ParentOf(std::uint32_t state) const { return blocks_[state / BlockStates].parents[state % BlockStates]; }
     std::uint8_t MoveOf(std::uint32_t state) const { return blocks_[state / BlockStates].moves[state % BlockStates]; }
+    std::uint16_t FromOf(std::uint32_t state) const { return blocks_[state / BlockStates].from[state % BlockStates]; }
+    std::uint16_t& CostOf(std::uint32_t state) { return blocks_[state / BlockStates].cost[state % BlockStates]; }
+    void Link(std::uint32_t state, std::uint32_t parent, std::uint8_t move, std::uint16_t from = 0)
+    {
+        Block& block = blocks_[state / BlockStates];
+        block.parents[state % BlockStates] = parent;
+        block.moves[state % BlockStates] = move;
+        if (stride_ != Stride::Key)
+            block.from[state % BlockStates] = from;
+    }
     // The working form (a nibble for every changeable cell) to the stored
     // form and back. False when the sparse form has no room left.
     bool EncodeInto(const std::vector<std::uint64_t>& dense, std::uint64_t* stored) const;
@@ -194,10 +234,17 @@ private:
     // Brings the board to the given state, changing only the cells that
     // differ from the state it holds now.
     void LoadState(std::uint32_t state);
+    void LoadDense(const std::uint64_t* target);
+    // The board after the key just pressed, dense, from the one before it
+    // and the cells the key changed.
+    void AfterKey(const std::uint64_t* before, std::vector<std::uint64_t>& after);
     void PutSlot(std::size_t slot, std::uint64_t nibble);
-    // Looks a stored state up by its hash; adds it when new. False when a
+    // Looks a stored state up by its hash; adds it when new. Stop when a
     // limit is reached or the search was cancelled meanwhile (stop_ says
-    // which).
+    // which); otherwise state is the one found or added.
+    enum class Found { Stop, Old, New };
+    Found Insert(const std::uint64_t* stored, std::uint64_t hash, std::uint32_t& state);
+    // The same, a new state linked to its parent; false for Stop.
     bool Insert(std::uint32_t parent, std::uint8_t move, const std::uint64_t* stored, std::uint64_t hash);
     std::uint32_t StateCount() const { return stateCount_; }
     // Doubles the table and fills it again, in steps; false when the budget
@@ -213,10 +260,38 @@ private:
     bool OutOfMemory();
     std::uint64_t BlockBytes() const
     {
-        return std::uint64_t{BlockStates} * (storedWords_ * sizeof(std::uint64_t) + sizeof(std::uint32_t) + 1);
+        const std::size_t walkBytes = stride_ == Stride::Walk ? 4 : stride_ == Stride::WalkAnyWin ? 2 : 0;
+        return std::uint64_t{BlockStates} * (storedWords_ * sizeof(std::uint64_t) + sizeof(std::uint32_t) + 1 + walkBytes);
     }
     std::uint64_t Bytes() const { return blocks_.size() * BlockBytes() + table_.Bytes(); }
+    // A position packed: two bytes a listed cell, or half a byte a cell.
+    std::uint64_t KeyBytes() const { return sparse_ ? sparseEntries_ * 2 : (cells_.size() + 2) / 2; }
     std::string PathTo(std::uint32_t state) const;
+
+    // One walk: every place he reaches from the loaded board by keys that
+    // change nothing but where he stands and faces (what he carries going
+    // with him), breadth first, so that each is reached by the fewest keys.
+    // With changes, also every key that changes something else, pressed
+    // from each of those places, and the first that wins.
+    struct WalkStep {
+        std::uint32_t parent; // the step it was reached from
+        std::uint16_t at;     // board index * 2 + facing east
+        std::uint16_t keys;   // from the first step
+        std::uint8_t move;    // the key from its parent step
+    };
+    struct Change {
+        std::uint32_t step;
+        std::uint8_t move;
+    };
+    void Walk(bool withChanges);
+    // The key just pressed moved only him (and what he carries).
+    bool OnlyWalked(const std::vector<std::uint64_t>& after, std::uint16_t& at);
+    // The keys of the walk from the state's board to where he stood.
+    std::string WalkKeys(std::uint32_t state, std::uint16_t at);
+    // Copies of Windows and computers not yet installed on a dense board.
+    std::uint32_t Uninstalled(const std::uint64_t* dense) const;
+    // A shortest solution's keys when the state's walk wins.
+    std::string WalkPathTo(std::uint32_t state, std::uint16_t at, std::uint8_t move);
 
     struct Stop {
         SolveResult result = SolveResult::GaveUp;
@@ -224,6 +299,7 @@ private:
     };
     Stop stop_;
     std::chrono::steady_clock::time_point began_;
+    const Stride stride_;
 
     const SolveLimits& limits_;
     SearchGame game_;
@@ -242,6 +318,20 @@ private:
     // any is looked up, so that the table's memory is fetched for all of
     // them at once.
     std::vector<std::uint64_t> children_;
+
+    std::vector<WalkStep> steps_;
+    std::vector<std::uint64_t> stepBoards_; // dense, one a step
+    std::vector<Change> changes_;
+    std::vector<std::uint64_t> changeBoards_; // dense, one a change
+    std::optional<Change> win_;
+    // The board without him, his item and his situation: what a walk keeps.
+    std::vector<std::uint64_t> objects_;
+    std::vector<std::uint64_t> expected_;
+    bool walkCarrying_ = false;
+    std::uint64_t carried_ = 0; // the item's nibble
+    // Places reached by the walk whose number is stamp_.
+    std::vector<std::uint32_t> reached_;
+    std::uint32_t stamp_ = 0;
 
     std::vector<Block> blocks_;
     std::uint32_t stateCount_ = 0;
@@ -304,6 +394,11 @@ void Search::LoadState(std::uint32_t state)
         Decode(target, target_);
         target = target_.data();
     }
+    LoadDense(target);
+}
+
+void Search::LoadDense(const std::uint64_t* target)
+{
     for (std::size_t w = 0; w < words_; ++w) {
         std::uint64_t diff = loaded_[w] ^ target[w];
         while (diff) {
@@ -314,6 +409,19 @@ void Search::LoadState(std::uint32_t state)
         }
         loaded_[w] = target[w];
     }
+}
+
+void Search::AfterKey(const std::uint64_t* before, std::vector<std::uint64_t>& after)
+{
+    std::copy(before, before + words_, after.begin());
+    for (const Game::LeanChange& change : rules_.LeanChanges()) {
+        const int index = change.position - 1;
+        const int slot = slotOf_[static_cast<std::size_t>(change.position)];
+        if (slot < 0)
+            continue; // walls and shafts never change
+        SetNibble(after, static_cast<std::size_t>(slot), NibbleOf(game_.CodeAt(index), game_.FrozenAt(index)));
+    }
+    SetNibble(after, situationSlot_, Situation());
 }
 
 bool Search::MayGoOn()
@@ -362,55 +470,79 @@ bool Search::Grow()
             return false;
         std::fill(grown.Data() + from, grown.Data() + std::min(capacity, from + GrowthStep), 0);
     }
+    // A slot's place comes from the hash bits it keeps: the entries move
+    // over without a look at the states they stand for.
     const std::size_t mask = capacity - 1;
-    for (std::uint32_t state = 0; state < StateCount(); ++state) {
-        if (state % GrowthStep == 0 && !MayGoOn())
+    for (std::size_t from = 0; from < table_.Size(); ++from) {
+        if (from % GrowthStep == 0 && !MayGoOn())
             return false;
-        const std::uint64_t hash = Hash(StateWords(state), storedWords_);
-        std::size_t at = hash & mask;
+        const std::uint64_t slot = table_[from];
+        if (slot == 0)
+            continue;
+        std::size_t at = (slot >> 32) & mask;
         while (grown[at] != 0)
             at = (at + 1) & mask;
-        grown[at] = (hash & 0xFFFFFFFF00000000ull) | (state + 1u);
+        grown[at] = slot;
     }
     table_ = std::move(grown);
     return true;
 }
 
-bool Search::Insert(std::uint32_t parent, std::uint8_t move, const std::uint64_t* stored, std::uint64_t hash)
+Search::Found Search::Insert(const std::uint64_t* stored, std::uint64_t hash, std::uint32_t& state)
 {
     const std::uint64_t tag = hash & 0xFFFFFFFF00000000ull;
     const std::size_t mask = table_.Size() - 1;
-    std::size_t at = hash & mask;
+    std::size_t at = (hash >> 32) & mask;
     while (table_[at] != 0) {
         const std::uint64_t slot = table_[at];
         if ((slot & 0xFFFFFFFF00000000ull) == tag &&
-            std::memcmp(StateWords(static_cast<std::uint32_t>(slot) - 1), stored, storedWords_ * 8) == 0)
-            return true;
+            std::memcmp(StateWords(static_cast<std::uint32_t>(slot) - 1), stored, storedWords_ * 8) == 0) {
+            state = static_cast<std::uint32_t>(slot) - 1;
+            return Found::Old;
+        }
         at = (at + 1) & mask;
     }
     if (StateCount() >= limits_.maxStates) {
         stop_ = {SolveResult::GaveUp, SolveLimit::States};
-        return false;
+        return Found::Stop;
     }
-    const std::uint32_t state = StateCount();
+    state = StateCount();
     if (state % BlockStates == 0) {
         if (!Affords(BlockBytes()))
-            return false;
+            return Found::Stop;
         try {
-            blocks_.push_back({LargeBuffer<std::uint64_t>(std::size_t{BlockStates} * storedWords_),
-                               LargeBuffer<std::uint32_t>(BlockStates), LargeBuffer<std::uint8_t>(BlockStates)});
+            Block block{LargeBuffer<std::uint64_t>(std::size_t{BlockStates} * storedWords_),
+                        LargeBuffer<std::uint32_t>(BlockStates), LargeBuffer<std::uint8_t>(BlockStates), {}, {}};
+            if (stride_ != Stride::Key)
+                block.from = LargeBuffer<std::uint16_t>(BlockStates);
+            if (stride_ == Stride::Walk)
+                block.cost = LargeBuffer<std::uint16_t>(BlockStates);
+            blocks_.push_back(std::move(block));
         } catch (const std::bad_alloc&) {
-            return OutOfMemory();
+            OutOfMemory();
+            return Found::Stop;
         }
     }
     Block& block = blocks_.back();
     const std::size_t index = state % BlockStates;
     std::copy(stored, stored + storedWords_, &block.words[index * storedWords_]);
-    block.parents[index] = parent;
-    block.moves[index] = move;
     table_[at] = tag | (state + 1u);
     ++stateCount_;
-    return StateCount() * 2u <= table_.Size() || Grow();
+    // Grown at three quarters full, not half: the hash bits each slot keeps
+    // spare most probes a look at the states, so look-ups stay as quick and
+    // the table holds a position in less memory.
+    if (std::uint64_t{StateCount()} * 4u > std::uint64_t{table_.Size()} * 3u && !Grow())
+        return Found::Stop;
+    return Found::New;
+}
+
+bool Search::Insert(std::uint32_t parent, std::uint8_t move, const std::uint64_t* stored, std::uint64_t hash)
+{
+    std::uint32_t state = 0;
+    const Found found = Insert(stored, hash, state);
+    if (found == Found::New)
+        Link(state, parent, move);
+    return found != Found::Stop;
 }
 
 std::string Search::PathTo(std::uint32_t state) const
@@ -424,7 +556,7 @@ std::string Search::PathTo(std::uint32_t state) const
     return keys;
 }
 
-SolveOutcome Search::Run()
+SolveOutcome Search::RunKeys()
 {
     began_ = std::chrono::steady_clock::now();
     SolveOutcome outcome;
@@ -434,6 +566,7 @@ SolveOutcome Search::Run()
         outcome.states = StateCount();
         outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
         outcome.bytes = Bytes();
+        outcome.keyBytes = KeyBytes();
         return outcome;
     };
     const auto stopped = [&] { return finish(stop_.result, stop_.limit); };
@@ -478,22 +611,14 @@ SolveOutcome Search::Run()
             const bool changed = !rules_.LeanChanges().empty() || Situation() != situation;
             if (status == LevelStatus::Playing && changed) {
                 // Lost positions are dead ends and are not kept.
-                std::copy(loaded_.begin(), loaded_.end(), scratch_.begin());
-                for (const Game::LeanChange& change : rules_.LeanChanges()) {
-                    const int index = change.position - 1;
-                    const int slot = slotOf_[static_cast<std::size_t>(change.position)];
-                    if (slot < 0)
-                        continue; // walls and shafts never change
-                    SetNibble(scratch_, static_cast<std::size_t>(slot), NibbleOf(game_.CodeAt(index), game_.FrozenAt(index)));
-                }
-                SetNibble(scratch_, situationSlot_, Situation());
+                AfterKey(loaded_.data(), scratch_);
                 std::uint64_t* child = &children_[static_cast<std::size_t>(childCount) * storedWords_];
                 if (!EncodeInto(scratch_, child)) {
                     overflowed = true;
                     return finish(SolveResult::GaveUp);
                 }
                 const std::uint64_t hash = Hash(child, storedWords_);
-                __builtin_prefetch(&table_[hash & (table_.Size() - 1)]);
+                __builtin_prefetch(&table_[(hash >> 32) & (table_.Size() - 1)]);
                 childMoves[static_cast<std::size_t>(childCount)] = static_cast<std::uint8_t>(move);
                 childHashes[static_cast<std::size_t>(childCount)] = hash;
                 ++childCount;
@@ -511,6 +636,282 @@ SolveOutcome Search::Run()
     return finish(SolveResult::Unsolvable);
 }
 
+bool Search::OnlyWalked(const std::vector<std::uint64_t>& after, std::uint16_t& at)
+{
+    const GameState& gs = game_.State();
+    if (gs.Carrying != walkCarrying_ || gs.PlayerRow <= 0)
+        return false;
+    const int index = (gs.PlayerRow - 1) * BoardColumns + gs.PlayerCol - 1;
+    const int slot = slotOf_[static_cast<std::size_t>(index + 1)];
+    // He stands where nothing else was...
+    if (slot < 0 || Nibble(objects_, static_cast<std::size_t>(slot)) != 0)
+        return false;
+    std::copy(objects_.begin(), objects_.end(), expected_.begin());
+    SetNibble(expected_, static_cast<std::size_t>(slot), NibbleOf(CodeTechnician, false));
+    if (walkCarrying_) {
+        // ...and so does his item, over him.
+        const int itemSlot = index >= BoardColumns ? slotOf_[static_cast<std::size_t>(index - BoardColumns + 1)] : -1;
+        if (itemSlot < 0 || Nibble(objects_, static_cast<std::size_t>(itemSlot)) != 0)
+            return false;
+        SetNibble(expected_, static_cast<std::size_t>(itemSlot), carried_);
+    }
+    SetNibble(expected_, situationSlot_, Situation());
+    if (expected_ != after)
+        return false;
+    at = static_cast<std::uint16_t>(index * 2 + (gs.Facing == "w" ? 0 : 1));
+    return true;
+}
+
+void Search::Walk(bool withChanges)
+{
+    steps_.clear();
+    stepBoards_.assign(loaded_.begin(), loaded_.end());
+    changes_.clear();
+    changeBoards_.clear();
+    win_.reset();
+    if (++stamp_ == 0) {
+        std::fill(reached_.begin(), reached_.end(), 0);
+        stamp_ = 1;
+    }
+    const GameState& gs = game_.State();
+    walkCarrying_ = gs.Carrying;
+    std::copy(loaded_.begin(), loaded_.end(), objects_.begin());
+    SetNibble(objects_, situationSlot_, 0);
+    carried_ = 0;
+    std::uint16_t first = 0;
+    if (gs.PlayerRow > 0) {
+        const int index = (gs.PlayerRow - 1) * BoardColumns + gs.PlayerCol - 1;
+        first = static_cast<std::uint16_t>(index * 2 + (gs.Facing == "w" ? 0 : 1));
+        if (const int slot = slotOf_[static_cast<std::size_t>(index + 1)]; slot >= 0)
+            SetNibble(objects_, static_cast<std::size_t>(slot), 0);
+        if (walkCarrying_ && index >= BoardColumns) {
+            if (const int item = slotOf_[static_cast<std::size_t>(index - BoardColumns + 1)]; item >= 0) {
+                carried_ = Nibble(objects_, static_cast<std::size_t>(item));
+                SetNibble(objects_, static_cast<std::size_t>(item), 0);
+            }
+        }
+        reached_[first] = stamp_;
+    }
+    steps_.push_back({0, first, 0, 0});
+    for (std::size_t step = 0; step < steps_.size(); ++step) {
+        LoadDense(&stepBoards_[step * words_]);
+        const Game::TurnSnapshot before = rules_.Snapshot();
+        for (int move = 0; move < MoveCount; ++move) {
+            game_.Press(MoveLetters[move]);
+            const LevelStatus status = rules_.Status();
+            if (status == LevelStatus::Completed) {
+                if (!win_)
+                    win_ = Change{static_cast<std::uint32_t>(step), static_cast<std::uint8_t>(move)};
+            } else if (status == LevelStatus::Playing) {
+                // Lost positions are dead ends and are not kept.
+                AfterKey(&stepBoards_[step * words_], scratch_);
+                std::uint16_t at = 0;
+                if (std::equal(scratch_.begin(), scratch_.end(), stepBoards_.begin() + static_cast<std::ptrdiff_t>(step * words_))) {
+                    // Nothing changed.
+                } else if (OnlyWalked(scratch_, at)) {
+                    if (reached_[at] != stamp_) {
+                        reached_[at] = stamp_;
+                        steps_.push_back({static_cast<std::uint32_t>(step), at,
+                                          static_cast<std::uint16_t>(steps_[step].keys + 1), static_cast<std::uint8_t>(move)});
+                        stepBoards_.insert(stepBoards_.end(), scratch_.begin(), scratch_.end());
+                    }
+                } else if (withChanges) {
+                    changes_.push_back({static_cast<std::uint32_t>(step), static_cast<std::uint8_t>(move)});
+                    changeBoards_.insert(changeBoards_.end(), scratch_.begin(), scratch_.end());
+                }
+            }
+            rules_.Restore(before);
+        }
+    }
+}
+
+std::string Search::WalkKeys(std::uint32_t state, std::uint16_t at)
+{
+    LoadState(state);
+    Walk(false);
+    std::string keys;
+    for (std::size_t step = 0; step < steps_.size(); ++step) {
+        if (steps_[step].at != at)
+            continue;
+        for (std::size_t s = step; s != 0; s = steps_[s].parent)
+            keys += MoveLetters[steps_[s].move];
+        break;
+    }
+    std::reverse(keys.begin(), keys.end());
+    return keys;
+}
+
+std::string Search::WalkPathTo(std::uint32_t state, std::uint16_t at, std::uint8_t move)
+{
+    std::string keys = WalkKeys(state, at) + MoveLetters[move];
+    while (state != 0) {
+        const std::uint32_t parent = ParentOf(state);
+        keys = WalkKeys(parent, FromOf(state)) + MoveLetters[MoveOf(state)] + keys;
+        state = parent;
+    }
+    return keys;
+}
+
+// Deciding: the positions with the fewest copies and computers not yet
+// installed go first, the first found first among them. Each installation
+// is a step towards the win, so a win is usually reached along them long
+// before the positions run out.
+struct Open {
+    std::uint32_t uninstalled;
+    std::uint32_t state;
+    bool operator<(const Open& other) const
+    {
+        return std::tie(uninstalled, state) > std::tie(other.uninstalled, other.state);
+    }
+};
+
+std::uint32_t Search::Uninstalled(const std::uint64_t* dense) const
+{
+    std::uint32_t count = 0;
+    for (std::size_t slot = 0; slot < cells_.size(); ++slot) {
+        const std::uint64_t nibble = (dense[slot / 16] >> ((slot % 16) * 4)) & 0xF;
+        count += nibble == NibbleOf('d', false) || nibble == NibbleOf('e', false) ? 1u : 0u;
+    }
+    return count;
+}
+
+SolveOutcome Search::RunWalks()
+{
+    began_ = std::chrono::steady_clock::now();
+    SolveOutcome outcome;
+    const auto finish = [&](SolveResult result, SolveLimit limit = SolveLimit::None) {
+        outcome.result = result;
+        outcome.limit = limit;
+        outcome.states = StateCount();
+        outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
+        outcome.bytes = Bytes();
+        outcome.keyBytes = KeyBytes();
+        return outcome;
+    };
+    const auto stopped = [&] { return finish(stop_.result, stop_.limit); };
+
+    if (rules_.Status() == LevelStatus::Completed)
+        return finish(SolveResult::Solved);
+    if (rules_.Status() != LevelStatus::Playing)
+        return finish(SolveResult::Unsolvable);
+    objects_.assign(words_, 0);
+
+    if (!Grow())
+        return stopped();
+    if (!Encode(loaded_, children_)) {
+        overflowed = true;
+        return finish(SolveResult::GaveUp);
+    }
+    if (!Insert(0, 0, children_.data(), Hash(children_.data(), storedWords_)))
+        return stopped(); // no room even for the start
+
+    const bool counting = stride_ == Stride::Walk;
+    // Counting keys: the states still to expand, by the keys that reach
+    // them; a state whose count drops is filed again, and its old entry
+    // skipped. Deciding: one queue, fewest uninstalled first.
+    std::vector<std::vector<std::uint32_t>> byKeys(1);
+    std::priority_queue<Open> open;
+    if (counting) {
+        CostOf(0) = 0;
+        byKeys[0].push_back(0);
+    } else {
+        open.push({Uninstalled(loaded_.data()), 0});
+    }
+    // The fewest keys of a win found so far, and where it was found.
+    std::size_t bestWin = SIZE_MAX;
+    std::uint32_t winState = 0;
+    std::uint16_t winAt = 0;
+    std::uint8_t winMove = 0;
+
+    std::vector<std::uint64_t> hashes;
+    std::vector<std::uint32_t> pile;
+    for (std::size_t keys = 0; counting ? keys < byKeys.size() : !open.empty(); ++keys) {
+        // Every child costs a key more than its parent at least.
+        if (counting && keys + 1 >= bestWin)
+            break;
+        if (counting)
+            pile = std::move(byKeys[keys]);
+        while (counting ? !pile.empty() : !open.empty()) {
+            std::uint32_t state = 0;
+            if (counting) {
+                state = pile.back();
+                pile.pop_back();
+                if (CostOf(state) != keys)
+                    continue; // filed again at fewer keys, and expanded there
+            } else {
+                state = open.top().state;
+                open.pop();
+            }
+            if ((outcome.expanded & 255) == 0) {
+                if (!MayGoOn())
+                    return stopped();
+                if (limits_.progress)
+                    limits_.progress->store(StateCount(), std::memory_order_relaxed);
+            }
+            ++outcome.expanded;
+            LoadState(state);
+            Walk(true);
+            if (win_) {
+                if (!counting)
+                    return finish(SolveResult::Solved);
+                const std::size_t cost = keys + steps_[win_->step].keys + 1u;
+                if (cost < bestWin) {
+                    bestWin = cost;
+                    winState = state;
+                    winAt = steps_[win_->step].at;
+                    winMove = win_->move;
+                }
+            }
+            // All children first, then their look-ups, so that the table's
+            // memory is fetched for all of them at once.
+            const std::size_t count = changes_.size();
+            if (children_.size() < count * storedWords_)
+                children_.resize(count * storedWords_);
+            hashes.resize(count);
+            for (std::size_t c = 0; c < count; ++c) {
+                const std::uint64_t* board = &changeBoards_[c * words_];
+                std::copy(board, board + words_, scratch_.begin());
+                std::uint64_t* child = &children_[c * storedWords_];
+                if (!EncodeInto(scratch_, child)) {
+                    overflowed = true;
+                    return finish(SolveResult::GaveUp);
+                }
+                hashes[c] = Hash(child, storedWords_);
+                __builtin_prefetch(&table_[(hashes[c] >> 32) & (table_.Size() - 1)]);
+            }
+            for (std::size_t c = 0; c < count; ++c) {
+                const Change& change = changes_[c];
+                const std::size_t cost = keys + steps_[change.step].keys + 1u;
+                if (counting && cost >= bestWin)
+                    continue; // no shorter win through it
+                if (counting && cost > 0xFFFF) {
+                    stop_ = {SolveResult::GaveUp, SolveLimit::States};
+                    return stopped();
+                }
+                std::uint32_t child = 0;
+                const Found found = Insert(&children_[c * storedWords_], hashes[c], child);
+                if (found == Found::Stop)
+                    return stopped();
+                if (found == Found::Old && (!counting || CostOf(child) <= cost))
+                    continue;
+                Link(child, state, change.move, steps_[change.step].at);
+                if (counting) {
+                    CostOf(child) = static_cast<std::uint16_t>(cost);
+                    if (byKeys.size() <= cost)
+                        byKeys.resize(cost + 1);
+                    byKeys[cost].push_back(child);
+                } else {
+                    open.push({Uninstalled(&changeBoards_[c * words_]), child});
+                }
+            }
+        }
+    }
+    if (bestWin == SIZE_MAX)
+        return finish(SolveResult::Unsolvable);
+    outcome.keys = WalkPathTo(winState, winAt, winMove);
+    return finish(SolveResult::Solved);
+}
+
 // The keys played from the start on the game's full path, the one a player
 // takes: its Moves counter counts them, leaving out the turn-arounds.
 int CountedMoves(const Position& start, const std::string& keys, const std::vector<std::string>& knownAnswers)
@@ -523,25 +924,23 @@ int CountedMoves(const Position& start, const std::string& keys, const std::vect
     return game.Rules().MoveCount();
 }
 
-SolveOutcome Searched(const Position& start, const SolveLimits& limits)
+SolveOutcome Searched(const Position& start, const SolveLimits& limits, Stride stride)
 {
     {
-        Search search(start, limits, false);
+        Search search(start, limits, false, stride);
         SolveOutcome outcome = search.Run();
         if (!search.overflowed)
             return outcome;
     }
-    Search dense(start, limits, true);
+    Search dense(start, limits, true, stride);
     return dense.Run();
 }
 
-} // namespace
-
-SolveOutcome Solve(const Position& start, const SolveLimits& limits)
+SolveOutcome Solved(const Position& start, const SolveLimits& limits, Stride stride)
 {
     const auto began = std::chrono::steady_clock::now();
     try {
-        SolveOutcome outcome = Searched(start, limits);
+        SolveOutcome outcome = Searched(start, limits, stride);
         if (outcome.result == SolveResult::Solved)
             outcome.moves = CountedMoves(start, outcome.keys, limits.knownAnswers);
         return outcome;
@@ -555,6 +954,23 @@ SolveOutcome Solve(const Position& start, const SolveLimits& limits)
         outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         return outcome;
     }
+}
+
+} // namespace
+
+SolveOutcome Solve(const Position& start, const SolveLimits& limits)
+{
+    return Solved(start, limits, Stride::Key);
+}
+
+SolveOutcome SolveByWalks(const Position& start, const SolveLimits& limits)
+{
+    return Solved(start, limits, Stride::Walk);
+}
+
+SolveOutcome CanBeWon(const Position& start, const SolveLimits& limits)
+{
+    return Solved(start, limits, Stride::WalkAnyWin);
 }
 
 const char* SolveResultName(SolveResult result)

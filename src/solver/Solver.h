@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kelvory developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The solver: a breadth-first search over the five move keys on the game's
-// own rules, from any position. It finds a shortest key sequence that
-// completes the level, proves that none exists when every reachable
-// position has been seen, or gives up at its limits.
+// The solver: a search over the five move keys on the game's own rules,
+// from any position. It finds a shortest key sequence that completes the
+// level, proves that none exists when every reachable position has been
+// seen, or gives up at its limits.
 #pragma once
 
 #include <atomic>
@@ -46,16 +46,37 @@ struct SolveOutcome {
     // When solved: the moves of those keys as the Moves counter counts them
     // (a turn-around on the spot is a key but no move).
     int moves = 0;
-    std::uint64_t states = 0;   // distinct positions found
+    std::uint64_t states = 0;   // distinct positions found and kept
     std::uint64_t expanded = 0; // positions whose five keys were tried
     // Keys tried from those positions that lose the level at once: a figure
     // of how many of the level's ways lead into a dead end.
     std::uint64_t lost = 0;
     double seconds = 0;
     std::uint64_t bytes = 0;    // memory the search held at its end
+    // The bytes a position takes packed, as the search stores it: bytes /
+    // states over this is what keeping a position costs beyond its key.
+    std::uint64_t keyBytes = 0;
 };
 
+// A shortest solution by a breadth-first search: every key a step, every
+// position kept.
 SolveOutcome Solve(const Position& start, const SolveLimits& limits = {});
+
+// Walking folded into the moves: from a position, every place the
+// technician walks, climbs, falls and rides to without changing anything
+// else is found at once, and only the positions a key reaches from there
+// that change something besides him are kept ("states" counts those).
+//
+// A shortest solution, as Solve finds it, expanding positions in the order
+// of the keys that reach them, a walk counting its keys. It keeps several
+// times fewer positions than Solve but walks the same places again from
+// each, which costs more time than it saves on the shipped levels.
+SolveOutcome SolveByWalks(const Position& start, const SolveLimits& limits = {});
+// Whether the level can still be completed: Solved (with no keys) or
+// Unsolvable, unless a limit came first. Counting no keys, it tries the
+// positions with the most installed first, so a win is usually found long
+// before the search runs out of room.
+SolveOutcome CanBeWon(const Position& start, const SolveLimits& limits = {});
 
 const char* SolveResultName(SolveResult result);
 // "states", "seconds", "memory"; empty for None.

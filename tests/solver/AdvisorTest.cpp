@@ -153,9 +153,12 @@ TEST_F(AdvisorTest, ASettledPositionIsAnsweredAtOnceWhoeverSettledIt)
     EXPECT_EQ(advisor.DeadEndVerdict(), Verdict::Winnable);
     EXPECT_FALSE(advisor.Busy());
 
-    // Show me there: the check's shortest solution gives the move at once.
+    // Show me there: the check only knew a win is left, not the shortest
+    // one, so Show me searches for it.
     advisor.ShowMe(start, {});
     EXPECT_TRUE(advisor.ShowMeRunning()) << "asked until the advice is taken";
+    advisor.WaitUntilIdle();
+    EXPECT_EQ(advisor.SearchesStarted(), 3u);
     const std::optional<Advice> advice = advisor.TakeShowMeAdvice();
     ASSERT_TRUE(advice);
     EXPECT_EQ(advice->kind, Advice::Kind::Move);
@@ -165,8 +168,14 @@ TEST_F(AdvisorTest, ASettledPositionIsAnsweredAtOnceWhoeverSettledIt)
     EXPECT_EQ(advice->next, (HintStep{HintStep::Kind::PickUp, 13, 5, 0})) << "the diskette beside him";
     EXPECT_FALSE(advisor.ShowMeRunning());
     EXPECT_FALSE(advisor.TakeShowMeAdvice()) << "given once";
+
+    // A dead end's verdict answers Show me at once.
+    advisor.ShowMe(dropped, {});
+    const std::optional<Advice> lost = advisor.TakeShowMeAdvice();
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->kind, Advice::Kind::Lost);
     advisor.WaitUntilIdle();
-    EXPECT_EQ(advisor.SearchesStarted(), 2u);
+    EXPECT_EQ(advisor.SearchesStarted(), 3u);
 
     // Show me settles a position for the dead-end check too.
     const Position stepped = PositionAfter(PitBoard(), {X, Right});
@@ -175,7 +184,7 @@ TEST_F(AdvisorTest, ASettledPositionIsAnsweredAtOnceWhoeverSettledIt)
     EXPECT_EQ(advisor.TakeShowMeAdvice()->move, 'w') << "back west, then drop";
     advisor.PositionChanged(stepped, {});
     EXPECT_EQ(advisor.DeadEndVerdict(), Verdict::Winnable);
-    EXPECT_EQ(advisor.SearchesStarted(), 3u);
+    EXPECT_EQ(advisor.SearchesStarted(), 4u);
 
     // A verdict holds under the passwords it was found with.
     const std::vector<std::string> gate = Level({"bb..................", "@?.g.ed.............", std::string(20, 'b')});

@@ -3,7 +3,9 @@
 // The solver against a plain breadth-first search that knows nothing of its
 // fast path: every position is rebuilt from scratch by loading the level and
 // replaying its keys from the start through the ordinary game, with its undo
-// ring, its pauses, its boxes and its full recount of the board.
+// ring, its pauses, its boxes and its full recount of the board. The search
+// that folds walking into its moves, and the yes/no check, are then held to
+// the solver.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -181,11 +183,12 @@ TEST(Solver, AgreesWithABreadthFirstSearchThatReplaysEveryPosition)
     std::mt19937 random(20261213);
     SolveLimits limits;
     limits.maxStates = 600;
-    int solved = 0, unsolvable = 0, deeper = 0;
+    int solved = 0, unsolvable = 0, deeper = 0, walksCompared = 0;
     for (int number = 0; number < 300; ++number) {
         const RandomBoard board = MakeBoard(random);
         Replay replay(board);
-        const SolveOutcome fast = Solve(replay.Start(), limits);
+        const Position start = replay.Start();
+        const SolveOutcome fast = Solve(start, limits);
         const SolveOutcome plain = BreadthFirst(replay, limits.maxStates);
         std::string where = "board " + std::to_string(number) + ":";
         for (const std::string& row : board.rows)
@@ -194,6 +197,21 @@ TEST(Solver, AgreesWithABreadthFirstSearchThatReplaysEveryPosition)
         ASSERT_EQ(fast.keys.size(), plain.keys.size()) << where << "\nsolver: " << fast.keys << "\nplain: " << plain.keys;
         ASSERT_EQ(fast.keys, plain.keys) << where;
         ASSERT_EQ(fast.states, plain.states) << where;
+
+        // Walking folded in: the same verdict and shortest length, in no
+        // more positions kept, and its keys win when the player types them.
+        if (fast.result == SolveResult::Solved || fast.result == SolveResult::Unsolvable) {
+            const SolveOutcome walks = SolveByWalks(start);
+            ASSERT_EQ(SolveResultName(walks.result), std::string(SolveResultName(fast.result))) << where;
+            ASSERT_EQ(walks.keys.size(), fast.keys.size()) << where << "\nwalks: " << walks.keys << "\nkeys: " << fast.keys;
+            EXPECT_LE(walks.states, fast.states) << where;
+            if (!walks.keys.empty()) {
+                replay.Play(walks.keys);
+                ASSERT_EQ(replay.Status(), LevelStatus::Completed) << where << "\nwalks: " << walks.keys;
+            }
+            EXPECT_EQ(SolveResultName(CanBeWon(start).result), std::string(SolveResultName(fast.result))) << where;
+            ++walksCompared;
+        }
         solved += fast.result == SolveResult::Solved && !fast.keys.empty();
         unsolvable += fast.result == SolveResult::Unsolvable && fast.states > 0;
         deeper += fast.keys.size() >= 5;
@@ -202,6 +220,7 @@ TEST(Solver, AgreesWithABreadthFirstSearchThatReplaysEveryPosition)
     EXPECT_GE(solved, 30);
     EXPECT_GE(unsolvable, 30);
     EXPECT_GE(deeper, 10);
+    EXPECT_GE(walksCompared, 200);
 }
 
 } // namespace

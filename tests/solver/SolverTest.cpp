@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <tuple>
@@ -48,14 +49,16 @@ PlayedOut PlayOut(const std::vector<std::string>& rows, const std::vector<Gate>&
     return {s.game.Status(), s.game.MoveCount()};
 }
 
+using Search = SolveOutcome (*)(const Position&, const SolveLimits&);
+
 SolveOutcome SolveBoard(const std::vector<std::string>& rows, const std::vector<Gate>& gates = {},
-                        const std::vector<std::string>& answers = {})
+                        const std::vector<std::string>& answers = {}, Search search = Solve)
 {
     GameSession s;
     StartGame(s, rows, gates);
     SolveLimits limits;
     limits.knownAnswers = answers;
-    return Solve(CapturePosition(s.gs(), s.game.Window()), limits);
+    return search(CapturePosition(s.gs(), s.game.Window()), limits);
 }
 
 struct SolverCase {
@@ -160,6 +163,15 @@ TEST_P(SolverBoards, FindTheShortestSolutionOrProveThereIsNone)
     const SolveOutcome outcome = SolveBoard(c.rows, c.gates, c.answers);
     ASSERT_EQ(outcome.result, c.result) << SolveResultName(outcome.result) << " " << outcome.keys;
     EXPECT_GT(outcome.states, 0u);
+    const SolveOutcome decided = SolveBoard(c.rows, c.gates, c.answers, CanBeWon);
+    EXPECT_EQ(decided.result, c.result) << "the yes/no check";
+    EXPECT_EQ(decided.keys, "") << "the yes/no check gives no solution";
+    const SolveOutcome walks = SolveBoard(c.rows, c.gates, c.answers, SolveByWalks);
+    EXPECT_EQ(walks.result, c.result) << "walking folded in";
+    EXPECT_EQ(walks.keys.size(), outcome.keys.size()) << walks.keys;
+    if (c.result == SolveResult::Solved) {
+        EXPECT_EQ(PlayOut(c.rows, c.gates, walks.keys).state, LevelStatus::Completed) << walks.keys;
+    }
     if (c.result != SolveResult::Solved)
         return;
     EXPECT_EQ(outcome.keys.size(), c.length) << outcome.keys;
@@ -216,6 +228,44 @@ TEST(Solver, StopsAtItsStateLimitAndStartsFromAnyPosition)
     SolveLimits cancelled;
     cancelled.cancel = &cancel;
     EXPECT_EQ(Solve(CapturePosition(s.gs(), s.game.Window()), cancelled).result, SolveResult::Cancelled);
+}
+
+// Every shipped level: walking folded in finds a solution as short as the
+// solver's, one that wins when played, in fewer positions kept; the yes/no
+// check decides the start within the dead-end warning's limit.
+TEST(Solver, WalksAgreeWithItOnTheShippedLevels)
+{
+    namespace fs = std::filesystem;
+    std::vector<fs::path> levels;
+    for (const auto& entry : fs::directory_iterator(fs::path(KELVORY_PROGRAM_DIR) / "RivuRavu01"))
+        if (entry.path().extension() == ".lev")
+            levels.push_back(entry.path());
+    ASSERT_FALSE(levels.empty()) << "no shipped levels found";
+    std::sort(levels.begin(), levels.end());
+    for (const fs::path& level : levels) {
+        const std::string name = level.filename().string();
+        GameSession s;
+        ASSERT_TRUE(s.StartFile(level.string())) << name;
+        const Position start = CapturePosition(s.gs(), s.game.Window());
+        const SolveOutcome walks = SolveByWalks(start);
+        const SolveOutcome keys = Solve(start);
+        ASSERT_EQ(walks.result, SolveResult::Solved) << name;
+        ASSERT_EQ(keys.result, SolveResult::Solved) << name;
+        EXPECT_EQ(walks.keys.size(), keys.keys.size()) << name << "\nwalks: " << walks.keys << "\nkeys: " << keys.keys;
+        EXPECT_LT(walks.states, keys.states) << name;
+
+        s.game.StayOnCompletedLevel = true;
+        for (const char key : walks.keys) {
+            s.gs().PlaybackActive = true; // gates pass as the solver answers them
+            s.game.RunTurn(Game::KeyCodeOfLetter(key), 0);
+        }
+        EXPECT_EQ(s.game.Status(), LevelStatus::Completed) << name << " " << walks.keys;
+        EXPECT_EQ(s.game.MoveCount(), walks.moves) << name;
+
+        SolveLimits deadEnd;
+        deadEnd.maxStates = 200'000;
+        EXPECT_EQ(CanBeWon(start, deadEnd).result, SolveResult::Solved) << name;
+    }
 }
 
 // A wide room whose search runs for millions of positions: each limit,
