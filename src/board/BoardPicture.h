@@ -9,6 +9,7 @@
 #include <string>
 
 #include "board/BoardWindow.h"
+#include "shell/GameStateFwd.h"
 
 namespace kelvory {
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "shell/GameState.h"
 
 namespace kelvory {
 

@@ -10,6 +10,7 @@
 
 #include "board/Cell.h"
 #include "board/ItemCatalogue.h"
+#include "shell/GameStateFwd.h"
 
 namespace kelvory {
 

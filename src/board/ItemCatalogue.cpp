@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "shell/GameState.h"
 #include "shell/Wording.h"
 
 namespace kelvory {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/Cell.h"
+#include "shell/GameStateFwd.h"
 
 namespace kelvory {
 

@@ -8,6 +8,7 @@
 
 #include "board/BoardWindow.h"
 #include "board/ItemCatalogue.h"
+#include "shell/GameState.h"
 #include "shell/SafeFile.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "board/LevelFileFormat.h"
-#include "shell/GameState.h"
+#include "shell/GameStateFwd.h"
 
 namespace kelvory {
 

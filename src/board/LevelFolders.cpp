@@ -9,6 +9,7 @@
 
 #include "board/BoardWindow.h"
 #include "board/LevelFile.h"
+#include "shell/GameState.h"
 #include "shell/SafeFile.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"

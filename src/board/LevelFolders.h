@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/LevelFileFormat.h"
-#include "shell/GameState.h"
+#include "shell/GameStateFwd.h"
 
 
 namespace kelvory {

@@ -19,7 +19,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/GameState.h"
+#include "shell/GameStateFwd.h"
 
 namespace kelvory {
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/EditHistory.h"
 
+#include "shell/GameState.h"
+
 namespace kelvory {
 
 namespace {

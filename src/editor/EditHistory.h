@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board/BoardWindow.h"
+#include "shell/GameStateFwd.h"
 
 namespace kelvory {
 

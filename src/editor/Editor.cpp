@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "board/LevelFile.h"
+#include "shell/GameState.h"
 #include "shell/SafeFile.h"
 #include "editor/TestPlay.h"
 #include "game/RecordingFile.h"

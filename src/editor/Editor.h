@@ -12,6 +12,7 @@
 #include "board/LevelFileFormat.h"
 #include "editor/EditHistory.h"
 #include "editor/EditorView.h"
+#include "shell/GameStateFwd.h"
 #include "shell/Keys.h"
 #include "solver/Position.h"
 #include "shell/Wording.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/GameState.h"
+#include "shell/GameStateFwd.h"
 
 namespace kelvory {
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "shell/GameState.h"
 #include "shell/Helpers.h"
 #include "shell/Settings.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "board/LevelFolders.h"
-#include "shell/GameState.h"
+#include "shell/GameStateFwd.h"
 
 namespace kelvory {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "board/LevelFileFormat.h"
-#include "shell/GameState.h"
+#include "shell/GameStateFwd.h"
 #include "solver/Position.h"
 #include "solver/Solver.h"
 

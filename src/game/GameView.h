@@ -8,7 +8,7 @@
 #include <string>
 
 #include "board/BestResults.h"
-#include "shell/GameState.h"
+#include "shell/Colour.h"
 
 namespace kelvory {
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/ScriptedGameView.h"
 
+#include "shell/GameState.h"
 #include "shell/ScriptedPlatform.h"
 
 namespace kelvory {

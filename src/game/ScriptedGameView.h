@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/GameView.h"
+#include "shell/GameStateFwd.h"
 
 namespace kelvory {
 

@@ -8,19 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/Colour.h"
+#include "shell/GameStateFwd.h"
+
 namespace kelvory {
-
-class Platform;
-class SettingsStore;
-class BoardWindow;
-
-using Colour = std::uint32_t;
-
-// Colours are r + 256*g + 65536*b, as the level rules compare them.
-constexpr Colour RGB(int r, int g, int b)
-{
-    return static_cast<Colour>(r) + 256u * static_cast<Colour>(g) + 65536u * static_cast<Colour>(b);
-}
 
 constexpr std::int16_t RunModeEditor = 6;
 constexpr std::int16_t RunModeGame = 7;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "shell/GameState.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"
 

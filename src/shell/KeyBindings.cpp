@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "shell/GameState.h"
 #include "shell/Settings.h"
 #include "shell/Wording.h"
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/GameState.h"
+#include "shell/GameStateFwd.h"
 #include "shell/Keys.h"
 
 namespace kelvory {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/KeyValue.h"
 
+#include "shell/GameState.h"
 #include "shell/Helpers.h"
 #include "shell/Settings.h"
 #include "shell/Wording.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "shell/GameState.h"
 #include "shell/Settings.h"
 #include "shell/SmallText.h"
 

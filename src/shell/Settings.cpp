@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "shell/GameState.h"
 #include "shell/Platform.h"
 
 namespace kelvory {

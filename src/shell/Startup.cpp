@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "shell/GameState.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"

@@ -4,7 +4,9 @@
 // global initialisation and the level-folder choice.
 #pragma once
 
-#include "shell/GameState.h"
+#include <cstdint>
+
+#include "shell/GameStateFwd.h"
 
 namespace kelvory {
 

@@ -6,7 +6,7 @@
 
 #include "board/BoardWindow.h"
 #include "board/LevelFileFormat.h"
-#include "shell/GameState.h"
+#include "shell/GameStateFwd.h"
 
 namespace kelvory {
 

@@ -3,6 +3,7 @@
 #include "solver/Position.h"
 
 #include "board/BoardWindow.h"
+#include "shell/GameState.h"
 
 namespace kelvory {
 

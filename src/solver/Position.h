@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/Cell.h"
+#include "shell/GameStateFwd.h"
 
 namespace kelvory {
 

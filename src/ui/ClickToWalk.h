@@ -12,7 +12,7 @@
 #include <string>
 
 #include "game/Game.h"
-#include "shell/GameState.h"
+#include "shell/GameStateFwd.h"
 #include "solver/WalkPath.h"
 
 class QTimer;

@@ -14,6 +14,7 @@
 
 #include "board/LevelPack.h"
 #include "cli/LevelText.h"
+#include "shell/GameState.h"
 #include "shell/Helpers.h"
 #include "shell/Platform.h"
 #include "shell/Settings.h"

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTextCursor>
 
+#include "shell/GameState.h"
 #include "ui/BoardView.h"
 #include "ui/GlyphPainter.h"
 #include "board/ItemCatalogue.h"

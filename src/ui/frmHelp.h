@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <array>
 
-#include "shell/GameState.h"
+#include "shell/GameStateFwd.h"
 
 class QLabel;
 class QTextEdit;

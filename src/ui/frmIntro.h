@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "board/ItemCatalogue.h"
-#include "shell/GameState.h"
+#include "shell/GameStateFwd.h"
 
 class QLabel;
 class QPainter;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "shell/GameState.h"
 #include "shell/Helpers.h"
 #include "ui/QtText.h"
 

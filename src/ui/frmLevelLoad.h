@@ -10,6 +10,7 @@
 
 #include "board/BoardWindow.h"
 #include "board/LevelFolders.h"
+#include "shell/GameState.h"
 
 class QComboBox;
 class QLabel;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "editor/GateText.h"
+#include "shell/GameState.h"
 #include "shell/Helpers.h"
 #include "ui/QtText.h"
 

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "shell/GameState.h"
+#include "shell/GameStateFwd.h"
 
 class QLabel;
 class QLineEdit;

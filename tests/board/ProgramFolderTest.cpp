@@ -13,7 +13,7 @@
 #include "shell/SafeFile.h"
 #include "support/Cli.h"
 #include "support/Flushes.h"
-#include "support/TestBoard.h"
+#include "support/TempFolder.h"
 
 namespace kelvory {
 namespace {

@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 
 #include "support/Cli.h"
-#include "support/TestBoard.h"
+#include "support/TempFolder.h"
 #include "support/TestLevel.h"
 #include "support/TwinGates.h"
 

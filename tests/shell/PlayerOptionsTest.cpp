@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "shell/GameState.h"
 #include "shell/Platform.h"
 #include "shell/PlayerOptions.h"
 #include "shell/Settings.h"

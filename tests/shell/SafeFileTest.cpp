@@ -25,7 +25,7 @@
 #include "support/Cli.h"
 #include "support/Flushes.h"
 #include "support/Pipes.h"
-#include "support/TestBoard.h"
+#include "support/TempFolder.h"
 
 namespace kelvory {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/TestBoard.h"
+#include "support/TempFolder.h"
 
 namespace kelvory::test {
 

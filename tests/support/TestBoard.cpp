@@ -2,24 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestBoard.h"
 
-#include <random>
-
 #include "board/BoardPicture.h"
 
 namespace kelvory::test {
-
-TempFolder::TempFolder()
-{
-    std::random_device device;
-    path_ = std::filesystem::temp_directory_path() / ("kelvory-test-" + std::to_string(device()));
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 void StartTestProgram(GameState& gs, ScriptedPlatform& platform, SettingsStore& settings,
                       const std::string& programFolder)

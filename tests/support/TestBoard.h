@@ -4,7 +4,6 @@
 // game board window: what most core tests start from.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "board/BoardWindow.h"
@@ -12,22 +11,9 @@
 #include "shell/ScriptedPlatform.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
+#include "support/TempFolder.h"
 
 namespace kelvory::test {
-
-// A fresh folder below the system's temporary folder, removed at the end.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-    std::string Str() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The program's start as a test runs it: the intro's state on the test's own
 // platform and settings store, with programFolder as the program folder.

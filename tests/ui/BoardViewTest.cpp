@@ -5,6 +5,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "shell/GameState.h"
 #include "ui/BoardView.h"
 #include "board/BoardWindow.h"
 #include "shell/Helpers.h"

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include "shell/GameState.h"
 #include "ui/GlyphPainter.h"
 #include "board/ItemCatalogue.h"
 #include "ui/BoardView.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "support/Cli.h"
-#include "support/TestBoard.h"
+#include "support/TempFolder.h"
 #include "support/TestLevel.h"
 
 namespace kelvory::test {
