@@ -428,7 +428,7 @@ def wall_problems(rows, marks):
 
 # The figures of difficulty, each rising from one skill to the next.
 FIGURES = [("states", "positions explored"), ("shortest", "shortest keys"),
-           ("steps", "pick-ups+drops+rides"), ("dead", "dead-end share"), ("rules", "concepts combined")]
+           ("steps", "pick-ups+drops+rides"), ("dead", "share lost at once"), ("rules", "concepts combined")]
 
 
 def dead_share(solve):
