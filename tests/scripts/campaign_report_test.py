@@ -101,7 +101,7 @@ class SkillMedians(unittest.TestCase):
         flat = self.rows([(10, 10, 2, 0.1, 3), (12, 10, 2, 0.1, 3)], [(20, 10, 4, 0.05, 4)])
         self.assertEqual(report.median_problems(flat, lambda r: r["skill"]),
                          ["Intermediate medians do not rise above Beginner in shortest keys (10 against 10), "
-                          "dead-end share (0.05 against 0.1)"])
+                          "share lost at once (0.05 against 0.1)"])
 
     def test_an_empty_skill_is_skipped_and_a_missing_figure_is_not_compared(self):
         rows = self.rows([(10, 10, 2, None, 3)], [], [(30, 14, 6, 0.3, 5)])
