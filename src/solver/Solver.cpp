@@ -195,13 +195,47 @@ private:
     }
     static std::uint64_t Hash(const std::uint64_t* words, std::size_t count)
     {
-        std::uint64_t h = 0x243F6A8885A308D3ull;
-        for (std::size_t i = 0; i < count; ++i) {
-            h ^= words[i];
-            h *= 0x9E3779B97F4A7C15ull;
-            h ^= h >> 29;
-        }
+        std::uint64_t h = HashSeed;
+        for (std::size_t i = 0; i < count; ++i)
+            h = HashStep(h, words[i]);
         return h;
+    }
+    static constexpr std::uint64_t HashSeed = 0x243F6A8885A308D3ull;
+    static std::uint64_t HashStep(std::uint64_t h, std::uint64_t word)
+    {
+        h ^= word;
+        h *= 0x9E3779B97F4A7C15ull;
+        return h ^ (h >> 29);
+    }
+    // The same hash of a stored key, read a word at a time straight from
+    // the store: no copy of it is written and read back.
+    std::uint64_t HashKey(const std::uint8_t* key) const
+    {
+        std::uint64_t h = HashSeed;
+        for (std::size_t w = 0; w < storedWords_; ++w)
+            h = HashStep(h, KeyWord(key, w));
+        return h;
+    }
+    // Word w of a stored key as the stored form holds it, its unused end
+    // filled in.
+    std::uint64_t KeyWord(const std::uint8_t* key, std::size_t w) const
+    {
+        const std::size_t begin = w * 8;
+        std::uint64_t word = 0;
+        if (begin + 8 <= keyBytes_) {
+            std::memcpy(&word, key + begin, 8);
+            return word;
+        }
+        const std::size_t used = keyBytes_ - begin; // 1 to 7 bytes
+        if (keyBytes_ >= 8) {
+            // The last eight bytes of the key, shifted down to its last word.
+            std::memcpy(&word, key + keyBytes_ - 8, 8);
+            word >>= (8 - used) * 8;
+        } else {
+            for (std::size_t i = 0; i < used; ++i)
+                word |= std::uint64_t{key[begin + i]} << (i * 8);
+        }
+        return sparse_ ? word | (~std::uint64_t{0} << (used * 8)) : word;
     }
     struct Block {
         // Packed keys, KeyBytes() each, back to back.
@@ -441,10 +475,9 @@ void Search::SizeSlots()
 
 void Search::UnpackKey(std::uint32_t state)
 {
-    // The stored form's unused end: empty entries when sparse, empty cells
-    // when dense.
-    keyWords_.back() = sparse_ ? ~std::uint64_t{0} : 0;
-    std::memcpy(keyWords_.data(), StateKey(state), KeyBytes());
+    const std::uint8_t* key = StateKey(state);
+    for (std::size_t w = 0; w < storedWords_; ++w)
+        keyWords_[w] = KeyWord(key, w);
 }
 
 void Search::LoadState(std::uint32_t state)
@@ -546,8 +579,7 @@ bool Search::Grow()
             return false;
         const std::uint32_t count = std::min(Batch, StateCount() - first);
         for (std::uint32_t k = 0; k < count; ++k) {
-            UnpackKey(first + k);
-            hashes[k] = Hash(keyWords_.data(), storedWords_);
+            hashes[k] = HashKey(StateKey(first + k));
             __builtin_prefetch(&table_[HomeOf(hashes[k])], 1);
         }
         for (std::uint32_t k = 0; k < count; ++k) {
