@@ -162,7 +162,7 @@ public:
         children_.assign(storedWords_ * MoveCount, 0);
         keyBytes_ = sparse_ ? sparseEntries_ * 2 : (cells_.size() + 2) / 2;
         keyWords_.assign(storedWords_, 0);
-        SizeSlots();
+        stateLimit_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(limits.maxStates, MostStates));
         expected_.assign(words_, 0);
         reached_.assign(BoardCells * 2, 0);
         // Nothing watches this board: its cells change without telling anyone
@@ -329,7 +329,6 @@ private:
     {
         return static_cast<std::uint32_t>(slot & ((std::uint64_t{1} << stateBits_) - 1)) - 1;
     }
-    void SizeSlots();
     std::uint64_t Bytes() const { return blocks_.size() * BlockBytes() + table_.Bytes(); }
     // A position packed: two bytes a listed cell, or half a byte a cell.
     std::size_t KeyBytes() const { return keyBytes_; }
@@ -404,10 +403,11 @@ private:
 
     std::vector<Block> blocks_;
     std::uint32_t stateCount_ = 0;
-    // The most states this search may keep, and the bits a slot spends on a
-    // state; the rest of the slot holds bits of the state's hash, so that
-    // most probes never read the stored states.
+    // The most states this search may keep.
     std::uint32_t stateLimit_ = MostStates;
+    // The bits a slot spends on a state, as few as the table's size allows
+    // (it is never full); the rest of the slot holds bits of the state's
+    // hash, so that most probes never read the stored states.
     std::uint32_t stateBits_ = 32;
     std::uint32_t tagBits_ = 0;
     LargeBuffer<std::uint32_t> table_;
@@ -458,19 +458,6 @@ void Search::Decode(const std::uint64_t* stored, std::vector<std::uint64_t>& den
             break;
         SetNibble(dense, static_cast<std::size_t>(code >> 4), code & 0xF);
     }
-}
-
-void Search::SizeSlots()
-{
-    // Neither the states limit nor the budget lets the search keep more.
-    std::uint64_t most = std::min<std::uint64_t>(limits_.maxStates, MostStates);
-    stateLimit_ = static_cast<std::uint32_t>(most);
-    if (limits_.maxBytes > 0)
-        most = std::min<std::uint64_t>(most, limits_.maxBytes / (KeyBytes() + sizeof(std::uint32_t)));
-    stateBits_ = 1;
-    while (stateBits_ < 32 && (std::uint64_t{1} << stateBits_) <= most)
-        ++stateBits_;
-    tagBits_ = 32 - stateBits_;
 }
 
 void Search::UnpackKey(std::uint32_t state)
@@ -564,6 +551,10 @@ bool Search::Grow()
     } catch (const std::bad_alloc&) {
         return OutOfMemory();
     }
+    stateBits_ = 1;
+    while (stateBits_ < 32 && (std::uint64_t{1} << stateBits_) <= capacity)
+        ++stateBits_;
+    tagBits_ = 32 - stateBits_;
     for (std::size_t from = 0; from < capacity; from += GrowthStep) {
         if (!MayGoOn())
             return false;
