@@ -187,7 +187,8 @@ std::optional<kelvory::Position> ShippedLevelStart(benchmark::State& state)
 
 // The solver on a shipped level, from its start to a proven shortest
 // solution. "states_per_second" counts the distinct positions found;
-// "bytes_per_key": the memory held per position over its packed key.
+// "bytes_per_state": the memory held per position; "bytes_per_key": that
+// over its packed key.
 void SolveLevel(benchmark::State& state)
 {
     const std::optional<kelvory::Position> start = ShippedLevelStart(state);
@@ -205,6 +206,7 @@ void SolveLevel(benchmark::State& state)
     state.counters["states"] = static_cast<double>(outcome.states);
     state.counters["length"] = static_cast<double>(outcome.keys.size());
     state.counters["MiB"] = static_cast<double>(outcome.bytes) / (1024.0 * 1024.0);
+    state.counters["bytes_per_state"] = static_cast<double>(outcome.bytes) / static_cast<double>(outcome.states);
     state.counters["bytes_per_key"] =
         static_cast<double>(outcome.bytes) / static_cast<double>(outcome.states * outcome.keyBytes);
     state.counters["states_per_second"] =

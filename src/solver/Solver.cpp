@@ -100,8 +100,12 @@ private:
 // The states live in blocks of a fixed number that never move once made:
 // the store grows by a block at a time and never copies what it holds, so
 // that its growth needs no pause and its memory can be counted before it is
-// asked for.
-constexpr std::uint32_t BlockStates = 1u << 16;
+// asked for. Small enough that the last, partly used block costs little.
+constexpr std::uint32_t BlockStates = 1u << 14;
+// A state's parent and the key from it share one word, the key in the low
+// bits; this bounds the number of states a search can keep.
+constexpr std::uint32_t MoveBits = 3;
+constexpr std::uint32_t MostStates = (1u << (32 - MoveBits)) - 1;
 // A table being grown is filled and refilled this many slots or states at a
 // time between looks at the clock and at cancellation.
 constexpr std::size_t GrowthStep = 1u << 16;
@@ -156,6 +160,9 @@ public:
         sparse_ = sparseEntries_ * 2 < words_ * 8 && !denseOnly;
         storedWords_ = sparse_ ? (sparseEntries_ * 2 + 7) / 8 : words_;
         children_.assign(storedWords_ * MoveCount, 0);
+        keyBytes_ = sparse_ ? sparseEntries_ * 2 : (cells_.size() + 2) / 2;
+        keyWords_.assign(storedWords_, 0);
+        stateLimit_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(limits.maxStates, MostStates));
         expected_.assign(words_, 0);
         reached_.assign(BoardCells * 2, 0);
         // Nothing watches this board: its cells change without telling anyone
@@ -188,37 +195,79 @@ private:
     }
     static std::uint64_t Hash(const std::uint64_t* words, std::size_t count)
     {
-        std::uint64_t h = 0x243F6A8885A308D3ull;
-        for (std::size_t i = 0; i < count; ++i) {
-            h ^= words[i];
-            h *= 0x9E3779B97F4A7C15ull;
-            h ^= h >> 29;
-        }
+        std::uint64_t h = HashSeed;
+        for (std::size_t i = 0; i < count; ++i)
+            h = HashStep(h, words[i]);
         return h;
     }
+    static constexpr std::uint64_t HashSeed = 0x243F6A8885A308D3ull;
+    static std::uint64_t HashStep(std::uint64_t h, std::uint64_t word)
+    {
+        h ^= word;
+        h *= 0x9E3779B97F4A7C15ull;
+        return h ^ (h >> 29);
+    }
+    // The same hash of a stored key, read a word at a time straight from
+    // the store: no copy of it is written and read back.
+    std::uint64_t HashKey(const std::uint8_t* key) const
+    {
+        std::uint64_t h = HashSeed;
+        for (std::size_t w = 0; w < storedWords_; ++w)
+            h = HashStep(h, KeyWord(key, w));
+        return h;
+    }
+    // Word w of a stored key as the stored form holds it, its unused end
+    // filled in.
+    std::uint64_t KeyWord(const std::uint8_t* key, std::size_t w) const
+    {
+        const std::size_t begin = w * 8;
+        std::uint64_t word = 0;
+        if (begin + 8 <= keyBytes_) {
+            std::memcpy(&word, key + begin, 8);
+            return word;
+        }
+        const std::size_t used = keyBytes_ - begin; // 1 to 7 bytes
+        if (keyBytes_ >= 8) {
+            // The last eight bytes of the key, shifted down to its last word.
+            std::memcpy(&word, key + keyBytes_ - 8, 8);
+            word >>= (8 - used) * 8;
+        } else {
+            for (std::size_t i = 0; i < used; ++i)
+                word |= std::uint64_t{key[begin + i]} << (i * 8);
+        }
+        return sparse_ ? word | (~std::uint64_t{0} << (used * 8)) : word;
+    }
     struct Block {
-        LargeBuffer<std::uint64_t> words;
-        LargeBuffer<std::uint32_t> parents;
-        LargeBuffer<std::uint8_t> moves;
+        // Packed keys, KeyBytes() each, back to back.
+        LargeBuffer<std::uint8_t> keys;
+        // The parent state above MoveBits, the key from it below.
+        LargeBuffer<std::uint32_t> links;
         // With walks: where he stood and faced when he pressed the key that
         // made the position (board index * 2 + facing east)...
         LargeBuffer<std::uint16_t> from;
         // ...and, counting keys, the fewest keys known to reach it.
         LargeBuffer<std::uint16_t> cost;
     };
-    const std::uint64_t* StateWords(std::uint32_t state) const
+    const std::uint8_t* StateKey(std::uint32_t state) const
     {
-        return &blocks_[state / BlockStates].words[(state % BlockStates) * storedWords_];
+        return &blocks_[state / BlockStates].keys[(state % BlockStates) * KeyBytes()];
     }
-    std::uint32_t ParentOf(std::uint32_t state) const { return blocks_[state / BlockStates].parents[state % BlockStates]; }
-    std::uint8_t MoveOf(std::uint32_t state) const { return blocks_[state / BlockStates].moves[state % BlockStates]; }
+    // A stored key back in the stored form, whole words, into keyWords_.
+    void UnpackKey(std::uint32_t state);
+    std::uint32_t ParentOf(std::uint32_t state) const
+    {
+        return blocks_[state / BlockStates].links[state % BlockStates] >> MoveBits;
+    }
+    std::uint8_t MoveOf(std::uint32_t state) const
+    {
+        return static_cast<std::uint8_t>(blocks_[state / BlockStates].links[state % BlockStates] & ((1u << MoveBits) - 1));
+    }
     std::uint16_t FromOf(std::uint32_t state) const { return blocks_[state / BlockStates].from[state % BlockStates]; }
     std::uint16_t& CostOf(std::uint32_t state) { return blocks_[state / BlockStates].cost[state % BlockStates]; }
     void Link(std::uint32_t state, std::uint32_t parent, std::uint8_t move, std::uint16_t from = 0)
     {
         Block& block = blocks_[state / BlockStates];
-        block.parents[state % BlockStates] = parent;
-        block.moves[state % BlockStates] = move;
+        block.links[state % BlockStates] = (parent << MoveBits) | move;
         if (stride_ != Stride::Key)
             block.from[state % BlockStates] = from;
     }
@@ -247,8 +296,9 @@ private:
     // The same, a new state linked to its parent; false for Stop.
     bool Insert(std::uint32_t parent, std::uint8_t move, const std::uint64_t* stored, std::uint64_t hash);
     std::uint32_t StateCount() const { return stateCount_; }
-    // Doubles the table and fills it again, in steps; false when the budget
-    // has no room for it or the search must stop meanwhile.
+    // Makes the table half as large again and fills it from the stored
+    // states, in steps; false when the budget has no room for it or the
+    // search must stop meanwhile.
     bool Grow();
     // Cancellation and the clock: looked at every few hundred states and
     // every step of a table's growth. False (stop_ set) when the search
@@ -261,11 +311,27 @@ private:
     std::uint64_t BlockBytes() const
     {
         const std::size_t walkBytes = stride_ == Stride::Walk ? 4 : stride_ == Stride::WalkAnyWin ? 2 : 0;
-        return std::uint64_t{BlockStates} * (storedWords_ * sizeof(std::uint64_t) + sizeof(std::uint32_t) + 1 + walkBytes);
+        return std::uint64_t{BlockStates} * (KeyBytes() + sizeof(std::uint32_t) + walkBytes);
+    }
+    // Where a hash's probe starts: its high half scaled to the table.
+    std::size_t HomeOf(std::uint64_t hash) const
+    {
+        return static_cast<std::size_t>(((hash >> 32) * table_.Size()) >> 32);
+    }
+    // A slot: the low tagBits_ of the hash above stateBits_, state + 1 below;
+    // 0 for an empty slot.
+    std::uint32_t SlotOf(std::uint64_t hash, std::uint32_t state) const
+    {
+        const std::uint32_t tag = static_cast<std::uint32_t>(hash) & ((std::uint32_t{1} << tagBits_) - 1);
+        return static_cast<std::uint32_t>((std::uint64_t{tag} << stateBits_) | (state + 1u));
+    }
+    std::uint32_t SlotState(std::uint32_t slot) const
+    {
+        return static_cast<std::uint32_t>(slot & ((std::uint64_t{1} << stateBits_) - 1)) - 1;
     }
     std::uint64_t Bytes() const { return blocks_.size() * BlockBytes() + table_.Bytes(); }
     // A position packed: two bytes a listed cell, or half a byte a cell.
-    std::uint64_t KeyBytes() const { return sparse_ ? sparseEntries_ * 2 : (cells_.size() + 2) / 2; }
+    std::size_t KeyBytes() const { return keyBytes_; }
     std::string PathTo(std::uint32_t state) const;
 
     // One walk: every place he reaches from the loaded board by keys that
@@ -311,9 +377,11 @@ private:
     std::vector<std::uint64_t> loaded_;  // the board's state, dense
     std::vector<std::uint64_t> scratch_; // a new state, dense
     std::vector<std::uint64_t> target_;  // a state to load, dense
+    std::vector<std::uint64_t> keyWords_; // a stored key, stored form
     bool sparse_ = false;
     std::size_t sparseEntries_ = 0;
     std::size_t storedWords_ = 0;
+    std::size_t keyBytes_ = 0;
     // The new states of one expansion, stored form. They are all made before
     // any is looked up, so that the table's memory is fetched for all of
     // them at once.
@@ -335,9 +403,14 @@ private:
 
     std::vector<Block> blocks_;
     std::uint32_t stateCount_ = 0;
-    // High half: the upper bits of the state's hash, so that most probes
-    // never read the stored states; low half: state + 1, 0 for an empty slot.
-    LargeBuffer<std::uint64_t> table_;
+    // The most states this search may keep.
+    std::uint32_t stateLimit_ = MostStates;
+    // The bits a slot spends on a state, as few as the table's size allows
+    // (it is never full); the rest of the slot holds bits of the state's
+    // hash, so that most probes never read the stored states.
+    std::uint32_t stateBits_ = 32;
+    std::uint32_t tagBits_ = 0;
+    LargeBuffer<std::uint32_t> table_;
 };
 
 void Search::PutSlot(std::size_t slot, std::uint64_t nibble)
@@ -387,9 +460,17 @@ void Search::Decode(const std::uint64_t* stored, std::vector<std::uint64_t>& den
     }
 }
 
+void Search::UnpackKey(std::uint32_t state)
+{
+    const std::uint8_t* key = StateKey(state);
+    for (std::size_t w = 0; w < storedWords_; ++w)
+        keyWords_[w] = KeyWord(key, w);
+}
+
 void Search::LoadState(std::uint32_t state)
 {
-    const std::uint64_t* target = StateWords(state);
+    UnpackKey(state);
+    const std::uint64_t* target = keyWords_.data();
     if (sparse_) {
         Decode(target, target_);
         target = target_.data();
@@ -455,54 +536,68 @@ bool Search::OutOfMemory()
 
 bool Search::Grow()
 {
-    const std::size_t capacity = table_.Size() == 0 ? std::size_t{1} << 16 : table_.Size() * 2;
-    // The old table is held until the new one is full.
-    if (!Affords(capacity * sizeof(std::uint64_t)))
+    // Half as large again: the table is never less than half full once it
+    // has grown, so that a slot costs little per state.
+    const std::size_t capacity = table_.Size() == 0 ? std::size_t{1} << 16 : table_.Size() + table_.Size() / 2;
+    if (capacity >= (std::size_t{1} << 32))
+        return OutOfMemory();
+    // The slots are placed again from the stored states, not from the old
+    // table, so that is let go first.
+    table_ = LargeBuffer<std::uint32_t>();
+    if (!Affords(capacity * sizeof(std::uint32_t)))
         return false;
-    LargeBuffer<std::uint64_t> grown;
     try {
-        grown = LargeBuffer<std::uint64_t>(capacity);
+        table_ = LargeBuffer<std::uint32_t>(capacity);
     } catch (const std::bad_alloc&) {
         return OutOfMemory();
     }
+    stateBits_ = 1;
+    while (stateBits_ < 32 && (std::uint64_t{1} << stateBits_) <= capacity)
+        ++stateBits_;
+    tagBits_ = 32 - stateBits_;
     for (std::size_t from = 0; from < capacity; from += GrowthStep) {
         if (!MayGoOn())
             return false;
-        std::fill(grown.Data() + from, grown.Data() + std::min(capacity, from + GrowthStep), 0);
+        std::fill(table_.Data() + from, table_.Data() + std::min(capacity, from + GrowthStep), 0);
     }
-    // A slot's place comes from the hash bits it keeps: the entries move
-    // over without a look at the states they stand for.
-    const std::size_t mask = capacity - 1;
-    for (std::size_t from = 0; from < table_.Size(); ++from) {
-        if (from % GrowthStep == 0 && !MayGoOn())
+    // The states are read in the order they were stored, a block after
+    // another, and placed a batch at a time, the slots of the whole batch
+    // fetched before the first is written.
+    constexpr std::uint32_t Batch = 32;
+    std::array<std::uint64_t, Batch> hashes{};
+    for (std::uint32_t first = 0; first < StateCount(); first += Batch) {
+        if (first % GrowthStep == 0 && !MayGoOn())
             return false;
-        const std::uint64_t slot = table_[from];
-        if (slot == 0)
-            continue;
-        std::size_t at = (slot >> 32) & mask;
-        while (grown[at] != 0)
-            at = (at + 1) & mask;
-        grown[at] = slot;
+        const std::uint32_t count = std::min(Batch, StateCount() - first);
+        for (std::uint32_t k = 0; k < count; ++k) {
+            hashes[k] = HashKey(StateKey(first + k));
+            __builtin_prefetch(&table_[HomeOf(hashes[k])], 1);
+        }
+        for (std::uint32_t k = 0; k < count; ++k) {
+            std::size_t at = HomeOf(hashes[k]);
+            while (table_[at] != 0)
+                at = at + 1 == capacity ? 0 : at + 1;
+            table_[at] = SlotOf(hashes[k], first + k);
+        }
     }
-    table_ = std::move(grown);
     return true;
 }
 
 Search::Found Search::Insert(const std::uint64_t* stored, std::uint64_t hash, std::uint32_t& state)
 {
-    const std::uint64_t tag = hash & 0xFFFFFFFF00000000ull;
-    const std::size_t mask = table_.Size() - 1;
-    std::size_t at = (hash >> 32) & mask;
+    const std::uint32_t tagMask = stateBits_ == 32 ? 0 : ~std::uint32_t{0} << stateBits_;
+    const std::uint32_t tag = SlotOf(hash, 0) & tagMask;
+    const std::size_t size = table_.Size();
+    std::size_t at = HomeOf(hash);
     while (table_[at] != 0) {
-        const std::uint64_t slot = table_[at];
-        if ((slot & 0xFFFFFFFF00000000ull) == tag &&
-            std::memcmp(StateWords(static_cast<std::uint32_t>(slot) - 1), stored, storedWords_ * 8) == 0) {
-            state = static_cast<std::uint32_t>(slot) - 1;
+        const std::uint32_t slot = table_[at];
+        if ((slot & tagMask) == tag && std::memcmp(StateKey(SlotState(slot)), stored, KeyBytes()) == 0) {
+            state = SlotState(slot);
             return Found::Old;
         }
-        at = (at + 1) & mask;
+        at = at + 1 == size ? 0 : at + 1;
     }
-    if (StateCount() >= limits_.maxStates) {
+    if (StateCount() >= stateLimit_) {
         stop_ = {SolveResult::GaveUp, SolveLimit::States};
         return Found::Stop;
     }
@@ -511,8 +606,8 @@ Search::Found Search::Insert(const std::uint64_t* stored, std::uint64_t hash, st
         if (!Affords(BlockBytes()))
             return Found::Stop;
         try {
-            Block block{LargeBuffer<std::uint64_t>(std::size_t{BlockStates} * storedWords_),
-                        LargeBuffer<std::uint32_t>(BlockStates), LargeBuffer<std::uint8_t>(BlockStates), {}, {}};
+            Block block{LargeBuffer<std::uint8_t>(std::size_t{BlockStates} * KeyBytes()),
+                        LargeBuffer<std::uint32_t>(BlockStates), {}, {}};
             if (stride_ != Stride::Key)
                 block.from = LargeBuffer<std::uint16_t>(BlockStates);
             if (stride_ == Stride::Walk)
@@ -525,8 +620,8 @@ Search::Found Search::Insert(const std::uint64_t* stored, std::uint64_t hash, st
     }
     Block& block = blocks_.back();
     const std::size_t index = state % BlockStates;
-    std::copy(stored, stored + storedWords_, &block.words[index * storedWords_]);
-    table_[at] = tag | (state + 1u);
+    std::memcpy(&block.keys[index * KeyBytes()], stored, KeyBytes());
+    table_[at] = SlotOf(hash, state);
     ++stateCount_;
     // Grown at three quarters full, not half: the hash bits each slot keeps
     // spare most probes a look at the states, so look-ups stay as quick and
@@ -618,7 +713,7 @@ SolveOutcome Search::RunKeys()
                     return finish(SolveResult::GaveUp);
                 }
                 const std::uint64_t hash = Hash(child, storedWords_);
-                __builtin_prefetch(&table_[(hash >> 32) & (table_.Size() - 1)]);
+                __builtin_prefetch(&table_[HomeOf(hash)]);
                 childMoves[static_cast<std::size_t>(childCount)] = static_cast<std::uint8_t>(move);
                 childHashes[static_cast<std::size_t>(childCount)] = hash;
                 ++childCount;
@@ -877,7 +972,7 @@ SolveOutcome Search::RunWalks()
                     return finish(SolveResult::GaveUp);
                 }
                 hashes[c] = Hash(child, storedWords_);
-                __builtin_prefetch(&table_[(hashes[c] >> 32) & (table_.Size() - 1)]);
+                __builtin_prefetch(&table_[HomeOf(hashes[c])]);
             }
             for (std::size_t c = 0; c < count; ++c) {
                 const Change& change = changes_[c];

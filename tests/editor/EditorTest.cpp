@@ -1058,13 +1058,16 @@ TEST_F(TestPlayTest, CheckReportsNoSolutionAndLimitsReached)
               "Not decided within 60 seconds (1,234,567 positions explored).");
 
     // A check that ran out of its memory says so, not that it ran out of
-    // positions it never reached.
+    // positions it never reached. (This board's whole search fits in the
+    // smallest budget the report can name; the solver's own tests run real
+    // searches into their memory limit.)
+    SolveOutcome cramped;
+    cramped.limit = SolveLimit::Memory;
+    cramped.states = 4321;
     SolveLimits frugal = generous;
     frugal.maxBytes = 1 << 20;
-    const SolveOutcome cramped = Solve(start, frugal);
-    ASSERT_EQ(cramped.result, SolveResult::GaveUp);
-    EXPECT_EQ(SolvableReport(cramped, frugal).rfind("Not decided within the memory a check may take, 1 MB (", 0), 0u)
-        << SolvableReport(cramped, frugal);
+    EXPECT_EQ(SolvableReport(cramped, frugal),
+              "Not decided within the memory a check may take, 1 MB (4,321 positions explored).");
 }
 
 } // namespace

@@ -286,16 +286,21 @@ const LimitCase LimitCases[] = {
     {"MemoryBeforeStates", 100'000'000, 0, 3u << 20, SolveLimit::Memory},
 };
 
+std::vector<std::string> WideRoom()
+{
+    std::vector<std::string> rows(15, "b..................b");
+    rows[0] = rows[14] = Walls;
+    rows[13] = "bgd.@.be.e...d.d...b";
+    return rows;
+}
+
 class SolverLimits : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(SolverLimits, EachLimitEndsTheSearchAndIsNamed)
 {
     const LimitCase& limit = GetParam();
-    std::vector<std::string> rows(15, "b..................b");
-    rows[0] = rows[14] = Walls;
-    rows[13] = "bgd.@.be.e...d.d...b";
     GameSession s;
-    StartGame(s, rows);
+    StartGame(s, WideRoom());
     SolveLimits limits;
     limits.maxStates = limit.maxStates;
     limits.seconds = limit.seconds;
@@ -312,6 +317,21 @@ TEST_P(SolverLimits, EachLimitEndsTheSearchAndIsNamed)
 
 INSTANTIATE_TEST_SUITE_P(Solver, SolverLimits, testing::ValuesIn(LimitCases),
                          [](const testing::TestParamInfo<LimitCase>& param) { return std::string(param.param.name); });
+
+// A large search keeps a position in at most twice its packed key: the
+// store, the table and the unused end of both counted.
+TEST(Solver, HoldsAPositionInAtMostTwiceItsKey)
+{
+    GameSession s;
+    StartGame(s, WideRoom());
+    SolveLimits limits;
+    limits.maxStates = 1'000'000;
+    const SolveOutcome outcome = Solve(CapturePosition(s.gs(), s.game.Window()), limits);
+    ASSERT_EQ(outcome.limit, SolveLimit::States);
+    ASSERT_GT(outcome.keyBytes, 0u);
+    EXPECT_LE(outcome.bytes, 2 * outcome.states * outcome.keyBytes)
+        << outcome.bytes << " bytes for " << outcome.states << " positions of " << outcome.keyBytes << " bytes";
+}
 
 // The board the lean path's rules play on, as the search reads it, row by
 // row: each cell's code followed by F or N for its frozen bit.
