@@ -178,6 +178,11 @@ public:
 private:
     SolveOutcome RunKeys();
     SolveOutcome RunWalks();
+    // What every ending of a search reports, filled into outcome.
+    SolveOutcome Finish(SolveOutcome& outcome, SolveResult result, SolveLimit limit = SolveLimit::None) const;
+    // Stores the start position; the outcome when the search ends before it
+    // begins (the level already decided, or no room even for the start).
+    std::optional<SolveOutcome> Begin(SolveOutcome& outcome);
 
     static std::uint64_t Nibble(const std::vector<std::uint64_t>& words, std::size_t slot)
     {
@@ -651,34 +656,44 @@ std::string Search::PathTo(std::uint32_t state) const
     return keys;
 }
 
-SolveOutcome Search::RunKeys()
+SolveOutcome Search::Finish(SolveOutcome& outcome, SolveResult result, SolveLimit limit) const
+{
+    outcome.result = result;
+    outcome.limit = limit;
+    outcome.states = StateCount();
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
+    outcome.bytes = Bytes();
+    outcome.keyBytes = KeyBytes();
+    return outcome;
+}
+
+std::optional<SolveOutcome> Search::Begin(SolveOutcome& outcome)
 {
     began_ = std::chrono::steady_clock::now();
-    SolveOutcome outcome;
-    const auto finish = [&](SolveResult result, SolveLimit limit = SolveLimit::None) {
-        outcome.result = result;
-        outcome.limit = limit;
-        outcome.states = StateCount();
-        outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
-        outcome.bytes = Bytes();
-        outcome.keyBytes = KeyBytes();
-        return outcome;
-    };
-    const auto stopped = [&] { return finish(stop_.result, stop_.limit); };
-
     if (rules_.Status() == LevelStatus::Completed)
-        return finish(SolveResult::Solved);
+        return Finish(outcome, SolveResult::Solved);
     if (rules_.Status() != LevelStatus::Playing)
-        return finish(SolveResult::Unsolvable);
-
+        return Finish(outcome, SolveResult::Unsolvable);
     if (!Grow())
-        return stopped();
+        return Finish(outcome, stop_.result, stop_.limit);
     if (!Encode(loaded_, children_)) {
         overflowed = true;
-        return finish(SolveResult::GaveUp);
+        return Finish(outcome, SolveResult::GaveUp);
     }
     if (!Insert(0, 0, children_.data(), Hash(children_.data(), storedWords_)))
-        return stopped(); // no room even for the start
+        return Finish(outcome, stop_.result, stop_.limit); // no room even for the start
+    return std::nullopt;
+}
+
+SolveOutcome Search::RunKeys()
+{
+    SolveOutcome outcome;
+    if (const auto ended = Begin(outcome))
+        return *ended;
+    const auto finish = [&](SolveResult result, SolveLimit limit = SolveLimit::None) {
+        return Finish(outcome, result, limit);
+    };
+    const auto stopped = [&] { return finish(stop_.result, stop_.limit); };
 
     for (std::uint32_t state = 0; state < StateCount(); ++state) {
         if ((state & 255) == 0) {
@@ -872,33 +887,14 @@ std::uint32_t Search::Uninstalled(const std::uint64_t* dense) const
 
 SolveOutcome Search::RunWalks()
 {
-    began_ = std::chrono::steady_clock::now();
+    objects_.assign(words_, 0);
     SolveOutcome outcome;
+    if (const auto ended = Begin(outcome))
+        return *ended;
     const auto finish = [&](SolveResult result, SolveLimit limit = SolveLimit::None) {
-        outcome.result = result;
-        outcome.limit = limit;
-        outcome.states = StateCount();
-        outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
-        outcome.bytes = Bytes();
-        outcome.keyBytes = KeyBytes();
-        return outcome;
+        return Finish(outcome, result, limit);
     };
     const auto stopped = [&] { return finish(stop_.result, stop_.limit); };
-
-    if (rules_.Status() == LevelStatus::Completed)
-        return finish(SolveResult::Solved);
-    if (rules_.Status() != LevelStatus::Playing)
-        return finish(SolveResult::Unsolvable);
-    objects_.assign(words_, 0);
-
-    if (!Grow())
-        return stopped();
-    if (!Encode(loaded_, children_)) {
-        overflowed = true;
-        return finish(SolveResult::GaveUp);
-    }
-    if (!Insert(0, 0, children_.data(), Hash(children_.data(), storedWords_)))
-        return stopped(); // no room even for the start
 
     const bool counting = stride_ == Stride::Walk;
     // Counting keys: the states still to expand, by the keys that reach
