@@ -185,18 +185,20 @@ std::optional<kelvory::Position> ShippedLevelStart(benchmark::State& state)
     return kelvory::CapturePosition(s.gs(), s.game.Window());
 }
 
-// The solver on a shipped level, from its start to a proven shortest
-// solution. "states_per_second" counts the distinct positions found;
-// "bytes_per_state": the memory held per position; "bytes_per_key": that
-// over its packed key.
-void SolveLevel(benchmark::State& state)
+// A search on a shipped level, from its start to a proven shortest
+// solution. "states" counts the positions the search stored (every distinct
+// position for the key-by-key search, the positions where objects changed
+// with walking folded in); "bytes_per_state": the memory held per position;
+// "bytes_per_key": that over its packed key.
+void SolveShippedLevel(benchmark::State& state,
+                       kelvory::SolveOutcome (*solve)(const kelvory::Position&, const kelvory::SolveLimits&))
 {
     const std::optional<kelvory::Position> start = ShippedLevelStart(state);
     if (!start)
         return;
     kelvory::SolveOutcome outcome;
     for (auto _ : state) {
-        outcome = kelvory::Solve(*start);
+        outcome = solve(*start, {});
         benchmark::DoNotOptimize(outcome.keys.data());
     }
     if (outcome.result != kelvory::SolveResult::Solved) {
@@ -212,30 +214,15 @@ void SolveLevel(benchmark::State& state)
     state.counters["states_per_second"] =
         benchmark::Counter(static_cast<double>(outcome.states), benchmark::Counter::kIsIterationInvariantRate);
 }
-// Registered in main for every level of the shipped folder.
 
-// The same with walking folded into the moves: "states" counts the
-// positions kept, "bytes_per_key" what each held over its packed key.
+void SolveLevel(benchmark::State& state)
+{
+    SolveShippedLevel(state, kelvory::Solve);
+}
+
 void SolveLevelByWalks(benchmark::State& state)
 {
-    const std::optional<kelvory::Position> start = ShippedLevelStart(state);
-    if (!start)
-        return;
-    kelvory::SolveOutcome outcome;
-    for (auto _ : state) {
-        outcome = kelvory::SolveByWalks(*start);
-        benchmark::DoNotOptimize(outcome.keys.data());
-    }
-    if (outcome.result != kelvory::SolveResult::Solved) {
-        state.SkipWithError("the level was not solved");
-        return;
-    }
-    state.counters["states"] = static_cast<double>(outcome.states);
-    state.counters["length"] = static_cast<double>(outcome.keys.size());
-    state.counters["bytes_per_key"] =
-        static_cast<double>(outcome.bytes) / static_cast<double>(outcome.states * outcome.keyBytes);
-    state.counters["positions_per_second"] =
-        benchmark::Counter(static_cast<double>(outcome.states), benchmark::Counter::kIsIterationInvariantRate);
+    SolveShippedLevel(state, kelvory::SolveByWalks);
 }
 // Registered in main for every level of the shipped folder.
 
