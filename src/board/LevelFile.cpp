@@ -76,18 +76,23 @@ LevelRead ReadLevelFile(GameState& gs, BoardWindow& board)
                            {gs.LevelFileName, problem.substr(problem.find(':') + 2)}));
     }
 
-    gs.SkillLevel = static_cast<std::int16_t>(content.skill);
-    gs.LevelTitle = content.title;
+    PlaceLevel(gs, board, content);
     gs.LevelStateLine = content.stateLine;
-    gs.LevelAuthor = content.author;
-    gs.LevelHint = content.hint;
-    gs.QandACount = static_cast<std::int16_t>(content.qandaCount);
-    // Entries above the new count keep what they held.
-    for (int i = 1; i <= content.qandaCount; ++i)
-        gs.QandA[static_cast<std::size_t>(i)] = content.qanda[static_cast<std::size_t>(i)];
-    BuildBoard(gs, board, content.codeLine, content.flagLine, content.gateLine);
     gs.LevelModified = false;
     return {};
+}
+
+void PlaceLevel(GameState& gs, BoardWindow& board, const LevelFileContent& level)
+{
+    gs.SkillLevel = static_cast<std::int16_t>(level.skill);
+    gs.LevelTitle = level.title;
+    gs.LevelAuthor = level.author;
+    gs.LevelHint = level.hint;
+    gs.QandACount = static_cast<std::int16_t>(level.qandaCount);
+    // Entries above the new count keep what they held.
+    for (int i = 1; i <= level.qandaCount; ++i)
+        gs.QandA[static_cast<std::size_t>(i)] = level.qanda[static_cast<std::size_t>(i)];
+    BuildBoard(gs, board, level.codeLine, level.flagLine, level.gateLine);
 }
 
 void BuildBoard(GameState& gs, BoardWindow& board, const std::string& codeLine, const std::string& flagLine,

@@ -41,6 +41,9 @@ LevelRead ReadLevelFile(GameState& gs, BoardWindow& board);
 // true also when only the folder could not be flushed (the file is saved).
 bool WriteLevelFile(GameState& gs, const BoardWindow& board, const std::string& extension,
                     const std::string& stateLine, bool keepQandA);
+// The level's texts, gates and board into gs and board (not its state line,
+// nor whether it counts as modified: a read and a paste differ there).
+void PlaceLevel(GameState& gs, BoardWindow& board, const LevelFileContent& level);
 int FindQandA(const GameState& gs, const std::string& text);
 void BuildBoard(GameState& gs, BoardWindow& board, const std::string& codeLine, const std::string& flagLine,
                 const std::string& gateLine);

@@ -360,15 +360,8 @@ bool Editor::EditedLevelForPlay(LevelFileContent& level)
 void Editor::PasteLevel(const LevelFileContent& level)
 {
     Recorded([&] {
-        gs_.SkillLevel = static_cast<std::int16_t>(level.skill);
-        gs_.LevelTitle = level.title;
-        gs_.LevelAuthor = level.author;
-        gs_.LevelHint = level.hint;
-        // The gates take their texts from the list, as a read does.
-        gs_.QandACount = static_cast<std::int16_t>(level.qandaCount);
-        for (int i = 1; i <= level.qandaCount; ++i)
-            gs_.QandA[static_cast<std::size_t>(i)] = level.qanda[static_cast<std::size_t>(i)];
-        BuildBoard(gs_, window_, level.codeLine, level.flagLine, level.gateLine);
+        // Placed as a read places it, but the editor's level is now changed.
+        PlaceLevel(gs_, window_, level);
         gs_.LevelModified = true;
     });
     ApplyGridIfOn(gs_, window_);
