@@ -183,10 +183,16 @@ private:
     // Stores the start position; the outcome when the search ends before it
     // begins (the level already decided, or no room even for the start).
     std::optional<SolveOutcome> Begin(SolveOutcome& outcome);
+    // The outcome of a search stopped by a limit or a cancel.
+    SolveOutcome Stopped(SolveOutcome& outcome) const { return Finish(outcome, stop_.result, stop_.limit); }
 
-    static std::uint64_t Nibble(const std::vector<std::uint64_t>& words, std::size_t slot)
+    static std::uint64_t Nibble(const std::uint64_t* words, std::size_t slot)
     {
         return (words[slot / 16] >> ((slot % 16) * 4)) & 0xF;
+    }
+    static std::uint64_t Nibble(const std::vector<std::uint64_t>& words, std::size_t slot)
+    {
+        return Nibble(words.data(), slot);
     }
     static void SetNibble(std::vector<std::uint64_t>& words, std::size_t slot, std::uint64_t value)
     {
@@ -675,13 +681,13 @@ std::optional<SolveOutcome> Search::Begin(SolveOutcome& outcome)
     if (rules_.Status() != LevelStatus::Playing)
         return Finish(outcome, SolveResult::Unsolvable);
     if (!Grow())
-        return Finish(outcome, stop_.result, stop_.limit);
+        return Stopped(outcome);
     if (!Encode(loaded_, children_)) {
         overflowed = true;
         return Finish(outcome, SolveResult::GaveUp);
     }
     if (!Insert(0, 0, children_.data(), Hash(children_.data(), storedWords_)))
-        return Finish(outcome, stop_.result, stop_.limit); // no room even for the start
+        return Stopped(outcome); // no room even for the start
     return std::nullopt;
 }
 
@@ -690,15 +696,11 @@ SolveOutcome Search::RunKeys()
     SolveOutcome outcome;
     if (const auto ended = Begin(outcome))
         return *ended;
-    const auto finish = [&](SolveResult result, SolveLimit limit = SolveLimit::None) {
-        return Finish(outcome, result, limit);
-    };
-    const auto stopped = [&] { return finish(stop_.result, stop_.limit); };
 
     for (std::uint32_t state = 0; state < StateCount(); ++state) {
         if ((state & 255) == 0) {
             if (!MayGoOn())
-                return stopped();
+                return Stopped(outcome);
             if (limits_.progress)
                 limits_.progress->store(StateCount(), std::memory_order_relaxed);
         }
@@ -716,7 +718,7 @@ SolveOutcome Search::RunKeys()
             const LevelStatus status = rules_.Status();
             if (status == LevelStatus::Completed) {
                 outcome.keys = PathTo(state) + MoveLetters[move];
-                return finish(SolveResult::Solved);
+                return Finish(outcome, SolveResult::Solved);
             }
             const bool changed = !rules_.LeanChanges().empty() || Situation() != situation;
             if (status == LevelStatus::Playing && changed) {
@@ -725,7 +727,7 @@ SolveOutcome Search::RunKeys()
                 std::uint64_t* child = &children_[static_cast<std::size_t>(childCount) * storedWords_];
                 if (!EncodeInto(scratch_, child)) {
                     overflowed = true;
-                    return finish(SolveResult::GaveUp);
+                    return Finish(outcome, SolveResult::GaveUp);
                 }
                 const std::uint64_t hash = Hash(child, storedWords_);
                 __builtin_prefetch(&table_[HomeOf(hash)]);
@@ -741,9 +743,9 @@ SolveOutcome Search::RunKeys()
         for (int k = 0; k < childCount; ++k)
             if (!Insert(state, childMoves[static_cast<std::size_t>(k)],
                         &children_[static_cast<std::size_t>(k) * storedWords_], childHashes[static_cast<std::size_t>(k)]))
-                return stopped();
+                return Stopped(outcome);
     }
-    return finish(SolveResult::Unsolvable);
+    return Finish(outcome, SolveResult::Unsolvable);
 }
 
 bool Search::OnlyWalked(const std::vector<std::uint64_t>& after, std::uint16_t& at)
@@ -879,7 +881,7 @@ std::uint32_t Search::Uninstalled(const std::uint64_t* dense) const
 {
     std::uint32_t count = 0;
     for (std::size_t slot = 0; slot < cells_.size(); ++slot) {
-        const std::uint64_t nibble = (dense[slot / 16] >> ((slot % 16) * 4)) & 0xF;
+        const std::uint64_t nibble = Nibble(dense, slot);
         count += nibble == NibbleOf('d', false) || nibble == NibbleOf('e', false) ? 1u : 0u;
     }
     return count;
@@ -891,10 +893,6 @@ SolveOutcome Search::RunWalks()
     SolveOutcome outcome;
     if (const auto ended = Begin(outcome))
         return *ended;
-    const auto finish = [&](SolveResult result, SolveLimit limit = SolveLimit::None) {
-        return Finish(outcome, result, limit);
-    };
-    const auto stopped = [&] { return finish(stop_.result, stop_.limit); };
 
     const bool counting = stride_ == Stride::Walk;
     // Counting keys: the states still to expand, by the keys that reach
@@ -935,7 +933,7 @@ SolveOutcome Search::RunWalks()
             }
             if ((outcome.expanded & 255) == 0) {
                 if (!MayGoOn())
-                    return stopped();
+                    return Stopped(outcome);
                 if (limits_.progress)
                     limits_.progress->store(StateCount(), std::memory_order_relaxed);
             }
@@ -944,7 +942,7 @@ SolveOutcome Search::RunWalks()
             Walk(true);
             if (win_) {
                 if (!counting)
-                    return finish(SolveResult::Solved);
+                    return Finish(outcome, SolveResult::Solved);
                 const std::size_t cost = keys + steps_[win_->step].keys + 1u;
                 if (cost < bestWin) {
                     bestWin = cost;
@@ -965,7 +963,7 @@ SolveOutcome Search::RunWalks()
                 std::uint64_t* child = &children_[c * storedWords_];
                 if (!EncodeInto(scratch_, child)) {
                     overflowed = true;
-                    return finish(SolveResult::GaveUp);
+                    return Finish(outcome, SolveResult::GaveUp);
                 }
                 hashes[c] = Hash(child, storedWords_);
                 __builtin_prefetch(&table_[HomeOf(hashes[c])]);
@@ -977,12 +975,12 @@ SolveOutcome Search::RunWalks()
                     continue; // no shorter win through it
                 if (counting && cost > 0xFFFF) {
                     stop_ = {SolveResult::GaveUp, SolveLimit::States};
-                    return stopped();
+                    return Stopped(outcome);
                 }
                 std::uint32_t child = 0;
                 const Found found = Insert(&children_[c * storedWords_], hashes[c], child);
                 if (found == Found::Stop)
-                    return stopped();
+                    return Stopped(outcome);
                 if (found == Found::Old && (!counting || CostOf(child) <= cost))
                     continue;
                 Link(child, state, change.move, steps_[change.step].at);
@@ -998,9 +996,9 @@ SolveOutcome Search::RunWalks()
         }
     }
     if (bestWin == SIZE_MAX)
-        return finish(SolveResult::Unsolvable);
+        return Finish(outcome, SolveResult::Unsolvable);
     outcome.keys = WalkPathTo(winState, winAt, winMove);
-    return finish(SolveResult::Solved);
+    return Finish(outcome, SolveResult::Solved);
 }
 
 // The keys played from the start on the game's full path, the one a player
