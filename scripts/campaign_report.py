@@ -113,6 +113,19 @@ def counts(board, chars):
     return sum(row.count(c) for row in board for c in chars)
 
 
+def enter(entered, before, after):
+    """Adds the cells Ivo takes up after a key to entered: where he stands,
+    the cell over him while he carries, and on a straight fall the cells he
+    falls through (with his load over them). Rides go up a shaft, which is
+    not open floor space, so they add only where they end."""
+    (r0, c0), (r, c) = before["player"], after["player"]
+    rows = range(r0, r + 1) if c == c0 and r > r0 else [r]
+    for row in rows:
+        entered.add((row, c))
+        if after["carrying"] and row > 1:
+            entered.add((row - 1, c))
+
+
 def classify(cli, lev, keys):
     """Replays keys and names what each one did: pick-ups, drops, rides and the
     rules that acted (freezing, installing, pirates, worms, mouse, false floors,
@@ -124,10 +137,13 @@ def classify(cli, lev, keys):
         return None
     picks = drops = rides = item_rides = 0
     used = set()
-    entered = {tuple(states[0]["player"])}
+    entered = set()
+    enter(entered, states[0], states[0])
+    stood = {states[0]["player"][0]}
     for key, before, after in zip(keys, states, states[1:]):
         b, a = before["board"], after["board"]
-        entered.add(tuple(after["player"]))
+        enter(entered, before, after)
+        stood.add(after["player"][0])
         rise = before["player"][0] - after["player"][0]
         if rise < 0:
             used.add("Ivo falls")
@@ -180,12 +196,13 @@ def classify(cli, lev, keys):
     won = states and states[-1]["levelState"] >= 2
     board = states[0]["board"]
     open_cells = sum(1 for row in board for x in row if x not in "bc")
+    entered = {(r, c) for r, c in entered if board[r - 1][c - 1] not in "bc"}
     return {"picks": picks, "drops": drops, "rides": rides + item_rides,
             "ivo_rides": rides, "item_rides": item_rides,
             "used": sorted(used), "won": bool(won), "board": board,
             "walls": counts(board, "b") / 300,
             "entered": len(entered) / open_cells if open_cells else 0,
-            "heights": len({r for r, _ in entered})}
+            "heights": len(stood)}
 
 
 def analyse(args):
@@ -611,7 +628,8 @@ def markdown(rows, path, chart_path, pictures_dir=None):
             "*Concept* is the level's line of `docs/level-concepts.tsv`, *Dead* the share of the positions",
             "the search reached that lose the level at once, *Rules* the concepts its shortest solution",
             "combines, *Wall* the plain brick cells of the 300 (* listed in `docs/level-walls.tsv`), *Entered*",
-            "the share of the open cells (not brick, not shaft) Ivo enters on the shortest solution and",
+            "the share of the open cells (not brick, not shaft) Ivo and what he carries take up on the",
+            "shortest solution (where he stands, falls through and the cell over him while he carries) and",
             "*Heights* the rows he stands on.", "",
             "| # | Skill | Title | Concept | Idea | Recording | Shortest | States | s | P/D/R | Dead | Rules "
             "| Wall | Entered | Heights | Its shortest solution uses | Lesson | Without it |",

@@ -67,6 +67,28 @@ class ConceptOrder(unittest.TestCase):
                          {"carrying", "mouse", "gates with a clue", "diskette riding alone", "installing"})
 
 
+class EnteredCells(unittest.TestCase):
+    def test_a_key_enters_where_he_stands_falls_through_and_carries(self):
+        def at(row, column, carrying=False):
+            return {"player": [row, column], "carrying": carrying}
+        cases = [
+            ("a step", at(5, 3), at(5, 4), {(5, 4)}),
+            ("a step with a load", at(5, 3, True), at(5, 4, True), {(5, 4), (4, 4)}),
+            ("a straight fall", at(2, 6), at(5, 6), {(2, 6), (3, 6), (4, 6), (5, 6)}),
+            ("a fall with a load", at(3, 6, True), at(5, 6, True), {(2, 6), (3, 6), (4, 6), (5, 6)}),
+            # Only where a climb or a ride ends: the cells between are not known.
+            ("a climb", at(5, 3), at(4, 4), {(4, 4)}),
+            ("a ride up", at(9, 2), at(3, 2), {(3, 2)}),
+            ("a load put down", at(5, 3, True), at(5, 3), {(5, 3)}),
+            ("a load on the top row", at(1, 3, True), at(1, 3, True), {(1, 3)}),
+        ]
+        for name, before, after, expected in cases:
+            with self.subTest(name):
+                entered = set()
+                report.enter(entered, before, after)
+                self.assertEqual(entered, expected)
+
+
 class WallLimits(unittest.TestCase):
     def test_a_board_over_the_limit_is_marked_and_a_mark_goes_when_it_is_not(self):
         cases = [
