@@ -219,6 +219,7 @@ def analyse(args):
             c = classify(args.cli, level["lev"], s["keys"]) if solution(level) else None
             if c:
                 line += f" len {s['length']} p/d/r {c['picks']}/{c['drops']}/{c['rides']}" \
+                        f" wall {c['walls']:.0%} entered {c['entered']:.0%} heights {c['heights']}" \
                         f" uses {','.join(c['used'])}\n    {s['keys']}"
             print(line, flush=True)
     for p in problems:
