@@ -109,6 +109,11 @@ constexpr std::uint32_t MostStates = (1u << (32 - MoveBits)) - 1;
 // A table being grown is filled and refilled this many slots or states at a
 // time between looks at the clock and at cancellation.
 constexpr std::size_t GrowthStep = 1u << 16;
+// Counting keys, a state's cost is marked once the places he walks to from
+// it have been walked from at no more keys: it was expanded, or another
+// state's walk with the same objects reached it at no more keys. Costs stay
+// below it.
+constexpr std::uint16_t Walked = 0x8000;
 
 bool IsFixed(char code)
 {
@@ -162,6 +167,7 @@ public:
         children_.assign(storedWords_ * MoveCount, 0);
         keyBytes_ = sparse_ ? sparseEntries_ * 2 : (cells_.size() + 2) / 2;
         keyWords_.assign(storedWords_, 0);
+        probe_.assign(storedWords_, 0);
         stateLimit_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(limits.maxStates, MostStates));
         expected_.assign(words_, 0);
         reached_.assign(BoardCells * 2, 0);
@@ -284,10 +290,10 @@ private:
     }
     // The working form (a nibble for every changeable cell) to the stored
     // form and back. False when the sparse form has no room left.
-    bool EncodeInto(const std::vector<std::uint64_t>& dense, std::uint64_t* stored) const;
+    bool EncodeInto(const std::uint64_t* dense, std::uint64_t* stored) const;
     bool Encode(const std::vector<std::uint64_t>& dense, std::vector<std::uint64_t>& stored) const
     {
-        return EncodeInto(dense, stored.data());
+        return EncodeInto(dense.data(), stored.data());
     }
     void Decode(const std::uint64_t* stored, std::vector<std::uint64_t>& dense) const;
 
@@ -303,6 +309,14 @@ private:
     // limit is reached or the search was cancelled meanwhile (stop_ says
     // which); otherwise state is the one found or added.
     enum class Found { Stop, Old, New };
+    // Looks a stored state up without adding it.
+    std::optional<std::uint32_t> Find(const std::uint64_t* stored, std::uint64_t hash) const
+    {
+        std::size_t at = 0;
+        return Probe(stored, hash, at);
+    }
+    // The state stored under the key, or the empty slot where it would go.
+    std::optional<std::uint32_t> Probe(const std::uint64_t* stored, std::uint64_t hash, std::size_t& at) const;
     Found Insert(const std::uint64_t* stored, std::uint64_t hash, std::uint32_t& state);
     // The same, a new state linked to its parent; false for Stop.
     bool Insert(std::uint32_t parent, std::uint8_t move, const std::uint64_t* stored, std::uint64_t hash);
@@ -360,7 +374,14 @@ private:
         std::uint32_t step;
         std::uint8_t move;
     };
-    void Walk(bool withChanges);
+    // keys: counting keys, those of the state walked from; a place already
+    // walked from at no more keys is then not walked from again.
+    void Walk(bool withChanges, std::optional<std::size_t> keys = std::nullopt);
+    // Whether the keys at a place the walk reached (board: the state he
+    // stands in there) are still to be pressed: not when a state stored for
+    // it was walked from at no more keys. A stored state that this walk
+    // reaches at no more keys than it took is walked from here and marked so.
+    bool StillToWalk(const std::uint64_t* board, std::size_t keys);
     // The key just pressed moved only him (and what he carries).
     bool OnlyWalked(const std::vector<std::uint64_t>& after, std::uint16_t& at);
     // The keys of the walk from the state's board to where he stood.
@@ -389,6 +410,7 @@ private:
     std::vector<std::uint64_t> scratch_; // a new state, dense
     std::vector<std::uint64_t> target_;  // a state to load, dense
     std::vector<std::uint64_t> keyWords_; // a stored key, stored form
+    std::vector<std::uint64_t> probe_;    // a key looked up, stored form
     bool sparse_ = false;
     std::size_t sparseEntries_ = 0;
     std::size_t storedWords_ = 0;
@@ -432,10 +454,10 @@ void Search::PutSlot(std::size_t slot, std::uint64_t nibble)
         rules_.PlaceCell(cells_[slot] + 1, NibbleCodes[nibble], NibbleFrozen[nibble]);
 }
 
-bool Search::EncodeInto(const std::vector<std::uint64_t>& dense, std::uint64_t* stored) const
+bool Search::EncodeInto(const std::uint64_t* dense, std::uint64_t* stored) const
 {
     if (!sparse_) {
-        std::copy(dense.begin(), dense.end(), stored);
+        std::copy(dense, dense + words_, stored);
         return true;
     }
     // Entries of 16 bits, slot above nibble, in slot order; unused ones are
@@ -594,19 +616,27 @@ bool Search::Grow()
     return true;
 }
 
-Search::Found Search::Insert(const std::uint64_t* stored, std::uint64_t hash, std::uint32_t& state)
+std::optional<std::uint32_t> Search::Probe(const std::uint64_t* stored, std::uint64_t hash, std::size_t& at) const
 {
     const std::uint32_t tagMask = stateBits_ == 32 ? 0 : ~std::uint32_t{0} << stateBits_;
     const std::uint32_t tag = SlotOf(hash, 0) & tagMask;
     const std::size_t size = table_.Size();
-    std::size_t at = HomeOf(hash);
+    at = HomeOf(hash);
     while (table_[at] != 0) {
         const std::uint32_t slot = table_[at];
-        if ((slot & tagMask) == tag && std::memcmp(StateKey(SlotState(slot)), stored, KeyBytes()) == 0) {
-            state = SlotState(slot);
-            return Found::Old;
-        }
+        if ((slot & tagMask) == tag && std::memcmp(StateKey(SlotState(slot)), stored, KeyBytes()) == 0)
+            return SlotState(slot);
         at = at + 1 == size ? 0 : at + 1;
+    }
+    return std::nullopt;
+}
+
+Search::Found Search::Insert(const std::uint64_t* stored, std::uint64_t hash, std::uint32_t& state)
+{
+    std::size_t at = 0;
+    if (const std::optional<std::uint32_t> old = Probe(stored, hash, at)) {
+        state = *old;
+        return Found::Old;
     }
     if (StateCount() >= stateLimit_) {
         stop_ = {SolveResult::GaveUp, SolveLimit::States};
@@ -725,7 +755,7 @@ SolveOutcome Search::RunKeys()
                 // Lost positions are dead ends and are not kept.
                 AfterKey(loaded_.data(), scratch_);
                 std::uint64_t* child = &children_[static_cast<std::size_t>(childCount) * storedWords_];
-                if (!EncodeInto(scratch_, child)) {
+                if (!EncodeInto(scratch_.data(), child)) {
                     overflowed = true;
                     return Finish(outcome, SolveResult::GaveUp);
                 }
@@ -774,7 +804,22 @@ bool Search::OnlyWalked(const std::vector<std::uint64_t>& after, std::uint16_t& 
     return true;
 }
 
-void Search::Walk(bool withChanges)
+bool Search::StillToWalk(const std::uint64_t* board, std::size_t keys)
+{
+    if (!EncodeInto(board, probe_.data()))
+        return true;
+    const std::optional<std::uint32_t> state = Find(probe_.data(), Hash(probe_.data(), storedWords_));
+    if (!state)
+        return true;
+    std::uint16_t& cost = CostOf(*state);
+    if ((cost & Walked) != 0)
+        return (cost & ~Walked) > keys;
+    if (cost >= keys)
+        cost = static_cast<std::uint16_t>(keys | Walked);
+    return true;
+}
+
+void Search::Walk(bool withChanges, std::optional<std::size_t> keys)
 {
     steps_.clear();
     stepBoards_.assign(loaded_.begin(), loaded_.end());
@@ -806,6 +851,8 @@ void Search::Walk(bool withChanges)
     }
     steps_.push_back({0, first, 0, 0});
     for (std::size_t step = 0; step < steps_.size(); ++step) {
+        if (keys && step != 0 && !StillToWalk(&stepBoards_[step * words_], *keys + steps_[step].keys))
+            continue;
         LoadDense(&stepBoards_[step * words_]);
         const Game::TurnSnapshot before = rules_.Snapshot();
         for (int move = 0; move < MoveCount; ++move) {
@@ -939,7 +986,12 @@ SolveOutcome Search::RunWalks()
             }
             ++outcome.expanded;
             LoadState(state);
-            Walk(true);
+            if (counting) {
+                CostOf(state) |= Walked;
+                Walk(true, keys);
+            } else {
+                Walk(true);
+            }
             if (win_) {
                 if (!counting)
                     return Finish(outcome, SolveResult::Solved);
@@ -958,10 +1010,8 @@ SolveOutcome Search::RunWalks()
                 children_.resize(count * storedWords_);
             hashes.resize(count);
             for (std::size_t c = 0; c < count; ++c) {
-                const std::uint64_t* board = &changeBoards_[c * words_];
-                std::copy(board, board + words_, scratch_.begin());
                 std::uint64_t* child = &children_[c * storedWords_];
-                if (!EncodeInto(scratch_, child)) {
+                if (!EncodeInto(&changeBoards_[c * words_], child)) {
                     overflowed = true;
                     return Finish(outcome, SolveResult::GaveUp);
                 }
@@ -973,7 +1023,7 @@ SolveOutcome Search::RunWalks()
                 const std::size_t cost = keys + steps_[change.step].keys + 1u;
                 if (counting && cost >= bestWin)
                     continue; // no shorter win through it
-                if (counting && cost > 0xFFFF) {
+                if (counting && cost >= Walked) {
                     stop_ = {SolveResult::GaveUp, SolveLimit::States};
                     return Stopped(outcome);
                 }
@@ -981,7 +1031,7 @@ SolveOutcome Search::RunWalks()
                 const Found found = Insert(&children_[c * storedWords_], hashes[c], child);
                 if (found == Found::Stop)
                     return Stopped(outcome);
-                if (found == Found::Old && (!counting || CostOf(child) <= cost))
+                if (found == Found::Old && (!counting || (CostOf(child) & ~Walked) <= cost))
                     continue;
                 Link(child, state, change.move, steps_[change.step].at);
                 if (counting) {
