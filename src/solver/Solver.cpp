@@ -167,9 +167,7 @@ public:
         children_.assign(storedWords_ * MoveCount, 0);
         keyBytes_ = sparse_ ? sparseEntries_ * 2 : (cells_.size() + 2) / 2;
         keyWords_.assign(storedWords_, 0);
-        probe_.assign(storedWords_, 0);
         stateLimit_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(limits.maxStates, MostStates));
-        expected_.assign(words_, 0);
         reached_.assign(BoardCells * 2, 0);
         // Nothing watches this board: its cells change without telling anyone
         // but the rules' own recorder.
@@ -381,9 +379,13 @@ private:
     // stands in there) are still to be pressed: not when a state stored for
     // it was walked from at no more keys. A stored state that this walk
     // reaches at no more keys than it took is walked from here and marked so.
-    bool StillToWalk(const std::uint64_t* board, std::size_t keys);
-    // The key just pressed moved only him (and what he carries).
-    bool OnlyWalked(const std::vector<std::uint64_t>& after, std::uint16_t& at);
+    bool StillToWalk(std::size_t step, std::size_t keys);
+    // A step's stored key and its hash, made when the step is found so that
+    // the table's memory is fetched by the time the step is walked from.
+    void KeepStepKey(std::size_t step);
+    // The key just pressed from the place from moved only him (and what he
+    // carries) to at: told from the cells it changed, not the whole board.
+    bool OnlyWalked(std::uint16_t from, std::uint16_t& at) const;
     // The keys of the walk from the state's board to where he stood.
     std::string WalkKeys(std::uint32_t state, std::uint16_t at);
     // Copies of Windows and computers not yet installed on a dense board.
@@ -410,7 +412,6 @@ private:
     std::vector<std::uint64_t> scratch_; // a new state, dense
     std::vector<std::uint64_t> target_;  // a state to load, dense
     std::vector<std::uint64_t> keyWords_; // a stored key, stored form
-    std::vector<std::uint64_t> probe_;    // a key looked up, stored form
     bool sparse_ = false;
     std::size_t sparseEntries_ = 0;
     std::size_t storedWords_ = 0;
@@ -422,12 +423,14 @@ private:
 
     std::vector<WalkStep> steps_;
     std::vector<std::uint64_t> stepBoards_; // dense, one a step
+    // Walking with keys counted: stored form, one a step, and their hashes.
+    std::vector<std::uint64_t> stepKeys_;
+    std::vector<std::uint64_t> stepHashes_;
     std::vector<Change> changes_;
     std::vector<std::uint64_t> changeBoards_; // dense, one a change
     std::optional<Change> win_;
     // The board without him, his item and his situation: what a walk keeps.
     std::vector<std::uint64_t> objects_;
-    std::vector<std::uint64_t> expected_;
     bool walkCarrying_ = false;
     std::uint64_t carried_ = 0; // the item's nibble
     // Places reached by the walk whose number is stamp_.
@@ -778,7 +781,7 @@ SolveOutcome Search::RunKeys()
     return Finish(outcome, SolveResult::Unsolvable);
 }
 
-bool Search::OnlyWalked(const std::vector<std::uint64_t>& after, std::uint16_t& at)
+bool Search::OnlyWalked(std::uint16_t from, std::uint16_t& at) const
 {
     const GameState& gs = game_.State();
     if (gs.Carrying != walkCarrying_ || gs.PlayerRow <= 0)
@@ -788,27 +791,47 @@ bool Search::OnlyWalked(const std::vector<std::uint64_t>& after, std::uint16_t& 
     // He stands where nothing else was...
     if (slot < 0 || Nibble(objects_, static_cast<std::size_t>(slot)) != 0)
         return false;
-    std::copy(objects_.begin(), objects_.end(), expected_.begin());
-    SetNibble(expected_, static_cast<std::size_t>(slot), NibbleOf(CodeTechnician, false));
-    if (walkCarrying_) {
-        // ...and so does his item, over him.
-        const int itemSlot = index >= BoardColumns ? slotOf_[static_cast<std::size_t>(index - BoardColumns + 1)] : -1;
-        if (itemSlot < 0 || Nibble(objects_, static_cast<std::size_t>(itemSlot)) != 0)
-            return false;
-        SetNibble(expected_, static_cast<std::size_t>(itemSlot), carried_);
-    }
-    SetNibble(expected_, situationSlot_, Situation());
-    if (expected_ != after)
+    // ...and so does his item, over him.
+    const int itemSlot = walkCarrying_ && index >= BoardColumns ? slotOf_[static_cast<std::size_t>(index - BoardColumns + 1)] : -1;
+    if (walkCarrying_ && (itemSlot < 0 || Nibble(objects_, static_cast<std::size_t>(itemSlot)) != 0))
         return false;
+    // Every cell the key changed holds what the objects, he and his item
+    // there make; where he and his item stood before is among them, unless
+    // they are still there.
+    const auto holdsExpected = [&](int position) {
+        const int changed = slotOf_[static_cast<std::size_t>(position)];
+        if (changed < 0)
+            return true; // walls and shafts never change
+        const std::uint64_t expected = changed == slot       ? NibbleOf(CodeTechnician, false)
+                                       : changed == itemSlot ? carried_
+                                                             : Nibble(objects_, static_cast<std::size_t>(changed));
+        return NibbleOf(game_.CodeAt(position - 1), game_.FrozenAt(position - 1)) == expected;
+    };
+    const int before = from / 2;
+    if (!holdsExpected(before + 1) || (walkCarrying_ && before >= BoardColumns && !holdsExpected(before - BoardColumns + 1)))
+        return false;
+    for (const Game::LeanChange& change : rules_.LeanChanges())
+        if (!holdsExpected(change.position))
+            return false;
     at = static_cast<std::uint16_t>(index * 2 + (gs.Facing == "w" ? 0 : 1));
     return true;
 }
 
-bool Search::StillToWalk(const std::uint64_t* board, std::size_t keys)
+void Search::KeepStepKey(std::size_t step)
 {
-    if (!EncodeInto(board, probe_.data()))
-        return true;
-    const std::optional<std::uint32_t> state = Find(probe_.data(), Hash(probe_.data(), storedWords_));
+    stepKeys_.resize((step + 1) * storedWords_);
+    stepHashes_.resize(step + 1);
+    std::uint64_t* key = &stepKeys_[step * storedWords_];
+    // He walks without changing what is on the board: the sparse form has
+    // room for every step whose start fitted.
+    EncodeInto(&stepBoards_[step * words_], key);
+    stepHashes_[step] = Hash(key, storedWords_);
+    __builtin_prefetch(&table_[HomeOf(stepHashes_[step])]);
+}
+
+bool Search::StillToWalk(std::size_t step, std::size_t keys)
+{
+    const std::optional<std::uint32_t> state = Find(&stepKeys_[step * storedWords_], stepHashes_[step]);
     if (!state)
         return true;
     std::uint16_t& cost = CostOf(*state);
@@ -851,10 +874,11 @@ void Search::Walk(bool withChanges, std::optional<std::size_t> keys)
     }
     steps_.push_back({0, first, 0, 0});
     for (std::size_t step = 0; step < steps_.size(); ++step) {
-        if (keys && step != 0 && !StillToWalk(&stepBoards_[step * words_], *keys + steps_[step].keys))
+        if (keys && step != 0 && !StillToWalk(step, *keys + steps_[step].keys))
             continue;
         LoadDense(&stepBoards_[step * words_]);
         const Game::TurnSnapshot before = rules_.Snapshot();
+        const std::uint64_t situation = Situation();
         for (int move = 0; move < MoveCount; ++move) {
             game_.Press(MoveLetters[move]);
             const LevelStatus status = rules_.Status();
@@ -863,18 +887,21 @@ void Search::Walk(bool withChanges, std::optional<std::size_t> keys)
                     win_ = Change{static_cast<std::uint32_t>(step), static_cast<std::uint8_t>(move)};
             } else if (status == LevelStatus::Playing) {
                 // Lost positions are dead ends and are not kept.
-                AfterKey(&stepBoards_[step * words_], scratch_);
                 std::uint16_t at = 0;
-                if (std::equal(scratch_.begin(), scratch_.end(), stepBoards_.begin() + static_cast<std::ptrdiff_t>(step * words_))) {
+                if (rules_.LeanChanges().empty() && Situation() == situation) {
                     // Nothing changed.
-                } else if (OnlyWalked(scratch_, at)) {
+                } else if (OnlyWalked(steps_[step].at, at)) {
                     if (reached_[at] != stamp_) {
                         reached_[at] = stamp_;
                         steps_.push_back({static_cast<std::uint32_t>(step), at,
                                           static_cast<std::uint16_t>(steps_[step].keys + 1), static_cast<std::uint8_t>(move)});
+                        AfterKey(&stepBoards_[step * words_], scratch_);
                         stepBoards_.insert(stepBoards_.end(), scratch_.begin(), scratch_.end());
+                        if (keys)
+                            KeepStepKey(steps_.size() - 1);
                     }
                 } else if (withChanges) {
+                    AfterKey(&stepBoards_[step * words_], scratch_);
                     changes_.push_back({static_cast<std::uint32_t>(step), static_cast<std::uint8_t>(move)});
                     changeBoards_.insert(changeBoards_.end(), scratch_.begin(), scratch_.end());
                 }
