@@ -429,6 +429,8 @@ private:
     std::vector<Change> changes_;
     std::vector<std::uint64_t> changeBoards_; // dense, one a change
     std::optional<Change> win_;
+    // Keys pressed on the last walk that lose the level at once.
+    std::uint64_t lostOnWalk_ = 0;
     // The board without him, his item and his situation: what a walk keeps.
     std::vector<std::uint64_t> objects_;
     bool walkCarrying_ = false;
@@ -849,6 +851,7 @@ void Search::Walk(bool withChanges, std::optional<std::size_t> keys)
     changes_.clear();
     changeBoards_.clear();
     win_.reset();
+    lostOnWalk_ = 0;
     if (++stamp_ == 0) {
         std::fill(reached_.begin(), reached_.end(), 0);
         stamp_ = 1;
@@ -905,6 +908,8 @@ void Search::Walk(bool withChanges, std::optional<std::size_t> keys)
                     changes_.push_back({static_cast<std::uint32_t>(step), static_cast<std::uint8_t>(move)});
                     changeBoards_.insert(changeBoards_.end(), scratch_.begin(), scratch_.end());
                 }
+            } else if (status == LevelStatus::Lost) {
+                ++lostOnWalk_;
             }
             rules_.Restore(before);
         }
@@ -1019,6 +1024,7 @@ SolveOutcome Search::RunWalks()
             } else {
                 Walk(true);
             }
+            outcome.lost += lostOnWalk_;
             if (win_) {
                 if (!counting)
                     return Finish(outcome, SolveResult::Solved);
@@ -1126,12 +1132,12 @@ SolveOutcome Solved(const Position& start, const SolveLimits& limits, Stride str
 
 SolveOutcome Solve(const Position& start, const SolveLimits& limits)
 {
-    return Solved(start, limits, Stride::Key);
+    return Solved(start, limits, Stride::Walk);
 }
 
-SolveOutcome SolveByWalks(const Position& start, const SolveLimits& limits)
+SolveOutcome SolveByKeys(const Position& start, const SolveLimits& limits)
 {
-    return Solved(start, limits, Stride::Walk);
+    return Solved(start, limits, Stride::Key);
 }
 
 SolveOutcome CanBeWon(const Position& start, const SolveLimits& limits)

@@ -52,7 +52,7 @@ PlayedOut PlayOut(const std::vector<std::string>& rows, const std::vector<Gate>&
 using Search = SolveOutcome (*)(const Position&, const SolveLimits&);
 
 SolveOutcome SolveBoard(const std::vector<std::string>& rows, const std::vector<Gate>& gates = {},
-                        const std::vector<std::string>& answers = {}, Search search = Solve)
+                        const std::vector<std::string>& answers = {}, Search search = SolveByKeys)
 {
     GameSession s;
     StartGame(s, rows, gates);
@@ -166,7 +166,7 @@ TEST_P(SolverBoards, FindTheShortestSolutionOrProveThereIsNone)
     const SolveOutcome decided = SolveBoard(c.rows, c.gates, c.answers, CanBeWon);
     EXPECT_EQ(decided.result, c.result) << "the yes/no check";
     EXPECT_EQ(decided.keys, "") << "the yes/no check gives no solution";
-    const SolveOutcome walks = SolveBoard(c.rows, c.gates, c.answers, SolveByWalks);
+    const SolveOutcome walks = SolveBoard(c.rows, c.gates, c.answers, Solve);
     EXPECT_EQ(walks.result, c.result) << "walking folded in";
     EXPECT_EQ(walks.keys.size(), outcome.keys.size()) << walks.keys;
     if (c.result == SolveResult::Solved) {
@@ -212,14 +212,14 @@ TEST(Solver, StopsAtItsStateLimitAndStartsFromAnyPosition)
     for (const std::uint64_t limit : {5u, 0u}) {
         SolveLimits tight;
         tight.maxStates = limit;
-        const SolveOutcome gaveUp = Solve(CapturePosition(s.gs(), s.game.Window()), tight);
+        const SolveOutcome gaveUp = SolveByKeys(CapturePosition(s.gs(), s.game.Window()), tight);
         EXPECT_EQ(gaveUp.result, SolveResult::GaveUp) << "limit " << limit;
         EXPECT_LE(gaveUp.states, limit);
     }
 
     // After the ride and two steps, six keys are left.
     s.Press({Up, Right, Right});
-    const SolveOutcome rest = Solve(CapturePosition(s.gs(), s.game.Window()));
+    const SolveOutcome rest = SolveByKeys(CapturePosition(s.gs(), s.game.Window()));
     ASSERT_EQ(rest.result, SolveResult::Solved);
     EXPECT_EQ(rest.keys.size(), 6u) << rest.keys;
     EXPECT_EQ(rest.moves, 6);
@@ -227,7 +227,7 @@ TEST(Solver, StopsAtItsStateLimitAndStartsFromAnyPosition)
     std::atomic<bool> cancel{true};
     SolveLimits cancelled;
     cancelled.cancel = &cancel;
-    EXPECT_EQ(Solve(CapturePosition(s.gs(), s.game.Window()), cancelled).result, SolveResult::Cancelled);
+    EXPECT_EQ(SolveByKeys(CapturePosition(s.gs(), s.game.Window()), cancelled).result, SolveResult::Cancelled);
 }
 
 // Every shipped level: walking folded in finds a solution as short as the
@@ -247,8 +247,11 @@ TEST(Solver, WalksAgreeWithItOnTheShippedLevels)
         GameSession s;
         ASSERT_TRUE(s.StartFile(level.string())) << name;
         const Position start = CapturePosition(s.gs(), s.game.Window());
-        const SolveOutcome walks = SolveByWalks(start);
-        const SolveOutcome keys = Solve(start);
+        // Within the room the command line's solve is given to decide them.
+        SolveLimits room;
+        room.maxStates = 200'000;
+        const SolveOutcome walks = Solve(start, room);
+        const SolveOutcome keys = SolveByKeys(start);
         ASSERT_EQ(walks.result, SolveResult::Solved) << name;
         ASSERT_EQ(keys.result, SolveResult::Solved) << name;
         EXPECT_EQ(walks.keys.size(), keys.keys.size()) << name << "\nwalks: " << walks.keys << "\nkeys: " << keys.keys;
@@ -305,7 +308,7 @@ TEST_P(SolverLimits, EachLimitEndsTheSearchAndIsNamed)
     limits.maxStates = limit.maxStates;
     limits.seconds = limit.seconds;
     limits.maxBytes = limit.maxBytes;
-    const SolveOutcome outcome = Solve(CapturePosition(s.gs(), s.game.Window()), limits);
+    const SolveOutcome outcome = SolveByKeys(CapturePosition(s.gs(), s.game.Window()), limits);
     EXPECT_EQ(outcome.result, SolveResult::GaveUp);
     EXPECT_EQ(outcome.limit, limit.hit);
     EXPECT_GT(outcome.states, 0u);
@@ -326,7 +329,7 @@ TEST(Solver, HoldsAPositionInAtMostTwiceItsKey)
     StartGame(s, WideRoom());
     SolveLimits limits;
     limits.maxStates = 1'000'000;
-    const SolveOutcome outcome = Solve(CapturePosition(s.gs(), s.game.Window()), limits);
+    const SolveOutcome outcome = SolveByKeys(CapturePosition(s.gs(), s.game.Window()), limits);
     ASSERT_EQ(outcome.limit, SolveLimit::States);
     ASSERT_GT(outcome.keyBytes, 0u);
     EXPECT_LE(outcome.bytes, 2 * outcome.states * outcome.keyBytes)
