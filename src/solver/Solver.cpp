@@ -100,8 +100,9 @@ private:
 // The states live in blocks of a fixed number that never move once made:
 // the store grows by a block at a time and never copies what it holds, so
 // that its growth needs no pause and its memory can be counted before it is
-// asked for. Small enough that the last, partly used block costs little.
-constexpr std::uint32_t BlockStates = 1u << 14;
+// asked for. Small enough that the last, partly used block costs little
+// beside a search of a hundred thousand positions.
+constexpr std::uint32_t BlockStates = 1u << 12;
 // A state's parent and the key from it share one word, the key in the low
 // bits; this bounds the number of states a search can keep.
 constexpr std::uint32_t MoveBits = 3;
@@ -257,10 +258,9 @@ private:
         LargeBuffer<std::uint8_t> keys;
         // The parent state above MoveBits, the key from it below.
         LargeBuffer<std::uint32_t> links;
-        // With walks: where he stood and faced when he pressed the key that
-        // made the position (board index * 2 + facing east)...
-        LargeBuffer<std::uint16_t> from;
-        // ...and, counting keys, the fewest keys known to reach it.
+        // Walking and counting keys: the fewest keys known to reach it. Where
+        // he stood when he pressed the key that made it is not kept: the
+        // parent's walk is made again for the solution's keys.
         LargeBuffer<std::uint16_t> cost;
     };
     const std::uint8_t* StateKey(std::uint32_t state) const
@@ -277,14 +277,10 @@ private:
     {
         return static_cast<std::uint8_t>(blocks_[state / BlockStates].links[state % BlockStates] & ((1u << MoveBits) - 1));
     }
-    std::uint16_t FromOf(std::uint32_t state) const { return blocks_[state / BlockStates].from[state % BlockStates]; }
     std::uint16_t& CostOf(std::uint32_t state) { return blocks_[state / BlockStates].cost[state % BlockStates]; }
-    void Link(std::uint32_t state, std::uint32_t parent, std::uint8_t move, std::uint16_t from = 0)
+    void Link(std::uint32_t state, std::uint32_t parent, std::uint8_t move)
     {
-        Block& block = blocks_[state / BlockStates];
-        block.links[state % BlockStates] = (parent << MoveBits) | move;
-        if (stride_ != Stride::Key)
-            block.from[state % BlockStates] = from;
+        blocks_[state / BlockStates].links[state % BlockStates] = (parent << MoveBits) | move;
     }
     // The working form (a nibble for every changeable cell) to the stored
     // form and back. False when the sparse form has no room left.
@@ -333,8 +329,8 @@ private:
     bool OutOfMemory();
     std::uint64_t BlockBytes() const
     {
-        const std::size_t walkBytes = stride_ == Stride::Walk ? 4 : stride_ == Stride::WalkAnyWin ? 2 : 0;
-        return std::uint64_t{BlockStates} * (KeyBytes() + sizeof(std::uint32_t) + walkBytes);
+        const std::size_t costBytes = stride_ == Stride::Walk ? sizeof(std::uint16_t) : 0;
+        return std::uint64_t{BlockStates} * (KeyBytes() + sizeof(std::uint32_t) + costBytes);
     }
     // Where a hash's probe starts: its high half scaled to the table.
     std::size_t HomeOf(std::uint64_t hash) const
@@ -386,12 +382,18 @@ private:
     // The key just pressed from the place from moved only him (and what he
     // carries) to at: told from the cells it changed, not the whole board.
     bool OnlyWalked(std::uint16_t from, std::uint16_t& at) const;
-    // The keys of the walk from the state's board to where he stood.
-    std::string WalkKeys(std::uint32_t state, std::uint16_t at);
+    // The keys of the last walk from its start to the step.
+    std::string StepKeys(std::size_t step) const;
+    // The fewest keys from the parent's board to the state's: the walk to
+    // where the key that made it was pressed, then that key. The parent's
+    // walk is made again; its steps are walked from in the order of the keys
+    // that reach them, so the first change that makes the state is reached
+    // by the fewest.
+    std::string KeysBetween(std::uint32_t parent, std::uint32_t state);
     // Copies of Windows and computers not yet installed on a dense board.
     std::uint32_t Uninstalled(const std::uint64_t* dense) const;
     // A shortest solution's keys when the state's walk wins.
-    std::string WalkPathTo(std::uint32_t state, std::uint16_t at, std::uint8_t move);
+    std::string WalkPathTo(std::uint32_t state);
 
     struct Stop {
         SolveResult result = SolveResult::GaveUp;
@@ -653,9 +655,7 @@ Search::Found Search::Insert(const std::uint64_t* stored, std::uint64_t hash, st
             return Found::Stop;
         try {
             Block block{LargeBuffer<std::uint8_t>(std::size_t{BlockStates} * KeyBytes()),
-                        LargeBuffer<std::uint32_t>(BlockStates), {}, {}};
-            if (stride_ != Stride::Key)
-                block.from = LargeBuffer<std::uint16_t>(BlockStates);
+                        LargeBuffer<std::uint32_t>(BlockStates), {}};
             if (stride_ == Stride::Walk)
                 block.cost = LargeBuffer<std::uint16_t>(BlockStates);
             blocks_.push_back(std::move(block));
@@ -916,30 +916,36 @@ void Search::Walk(bool withChanges, std::optional<std::size_t> keys)
     }
 }
 
-std::string Search::WalkKeys(std::uint32_t state, std::uint16_t at)
+std::string Search::StepKeys(std::size_t step) const
 {
-    LoadState(state);
-    Walk(false);
     std::string keys;
-    for (std::size_t step = 0; step < steps_.size(); ++step) {
-        if (steps_[step].at != at)
-            continue;
-        for (std::size_t s = step; s != 0; s = steps_[s].parent)
-            keys += MoveLetters[steps_[s].move];
-        break;
-    }
+    for (std::size_t s = step; s != 0; s = steps_[s].parent)
+        keys += MoveLetters[steps_[s].move];
     std::reverse(keys.begin(), keys.end());
     return keys;
 }
 
-std::string Search::WalkPathTo(std::uint32_t state, std::uint16_t at, std::uint8_t move)
+std::string Search::KeysBetween(std::uint32_t parent, std::uint32_t state)
 {
-    std::string keys = WalkKeys(state, at) + MoveLetters[move];
-    while (state != 0) {
-        const std::uint32_t parent = ParentOf(state);
-        keys = WalkKeys(parent, FromOf(state)) + MoveLetters[MoveOf(state)] + keys;
-        state = parent;
+    LoadState(parent);
+    Walk(true);
+    UnpackKey(state);
+    std::vector<std::uint64_t> child(storedWords_);
+    for (std::size_t c = 0; c < changes_.size(); ++c) {
+        if (!EncodeInto(&changeBoards_[c * words_], child.data()) || child != keyWords_)
+            continue;
+        return StepKeys(changes_[c].step) + MoveLetters[changes_[c].move];
     }
+    return {}; // not reached: the state was found on this walk
+}
+
+std::string Search::WalkPathTo(std::uint32_t state)
+{
+    LoadState(state);
+    Walk(false);
+    std::string keys = win_ ? StepKeys(win_->step) + MoveLetters[win_->move] : std::string();
+    for (; state != 0; state = ParentOf(state))
+        keys = KeysBetween(ParentOf(state), state) + keys;
     return keys;
 }
 
@@ -988,8 +994,6 @@ SolveOutcome Search::RunWalks()
     // The fewest keys of a win found so far, and where it was found.
     std::size_t bestWin = SIZE_MAX;
     std::uint32_t winState = 0;
-    std::uint16_t winAt = 0;
-    std::uint8_t winMove = 0;
 
     std::vector<std::uint64_t> hashes;
     std::vector<std::uint32_t> pile;
@@ -1032,8 +1036,6 @@ SolveOutcome Search::RunWalks()
                 if (cost < bestWin) {
                     bestWin = cost;
                     winState = state;
-                    winAt = steps_[win_->step].at;
-                    winMove = win_->move;
                 }
             }
             // All children first, then their look-ups, so that the table's
@@ -1066,7 +1068,7 @@ SolveOutcome Search::RunWalks()
                     return Stopped(outcome);
                 if (found == Found::Old && (!counting || (CostOf(child) & ~Walked) <= cost))
                     continue;
-                Link(child, state, change.move, steps_[change.step].at);
+                Link(child, state, change.move);
                 if (counting) {
                     CostOf(child) = static_cast<std::uint16_t>(cost);
                     if (byKeys.size() <= cost)
@@ -1080,7 +1082,7 @@ SolveOutcome Search::RunWalks()
     }
     if (bestWin == SIZE_MAX)
         return Finish(outcome, SolveResult::Unsolvable);
-    outcome.keys = WalkPathTo(winState, winAt, winMove);
+    outcome.keys = WalkPathTo(winState);
     return Finish(outcome, SolveResult::Solved);
 }
 
