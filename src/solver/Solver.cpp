@@ -110,10 +110,10 @@ constexpr std::uint32_t MostStates = (1u << (32 - MoveBits)) - 1;
 // A table being grown is filled and refilled this many slots or states at a
 // time between looks at the clock and at cancellation.
 constexpr std::size_t GrowthStep = 1u << 16;
-// Counting keys, a state's cost is marked once the places he walks to from
-// it have been walked from at no more keys: it was expanded, or another
-// state's walk with the same objects reached it at no more keys. Costs stay
-// below it.
+// With walks, a state's cost is marked once the places he walks to from it
+// have been walked from at no more keys: it was expanded, or another state's
+// walk with the same objects reached it at no more keys (deciding, every
+// cost is none). Costs stay below it.
 constexpr std::uint16_t Walked = 0x8000;
 
 bool IsFixed(char code)
@@ -329,7 +329,7 @@ private:
     bool OutOfMemory();
     std::uint64_t BlockBytes() const
     {
-        const std::size_t costBytes = stride_ == Stride::Walk ? sizeof(std::uint16_t) : 0;
+        const std::size_t costBytes = stride_ != Stride::Key ? sizeof(std::uint16_t) : 0;
         return std::uint64_t{BlockStates} * (KeyBytes() + sizeof(std::uint32_t) + costBytes);
     }
     // Where a hash's probe starts: its high half scaled to the table.
@@ -368,8 +368,8 @@ private:
         std::uint32_t step;
         std::uint8_t move;
     };
-    // keys: counting keys, those of the state walked from; a place already
-    // walked from at no more keys is then not walked from again.
+    // keys: those of the state walked from (none when deciding); a place
+    // already walked from at no more keys is then not walked from again.
     void Walk(bool withChanges, std::optional<std::size_t> keys = std::nullopt);
     // Whether the keys at a place the walk reached (board: the state he
     // stands in there) are still to be pressed: not when a state stored for
@@ -656,7 +656,7 @@ Search::Found Search::Insert(const std::uint64_t* stored, std::uint64_t hash, st
         try {
             Block block{LargeBuffer<std::uint8_t>(std::size_t{BlockStates} * KeyBytes()),
                         LargeBuffer<std::uint32_t>(BlockStates), {}};
-            if (stride_ == Stride::Walk)
+            if (stride_ != Stride::Key)
                 block.cost = LargeBuffer<std::uint16_t>(BlockStates);
             blocks_.push_back(std::move(block));
         } catch (const std::bad_alloc&) {
@@ -877,7 +877,8 @@ void Search::Walk(bool withChanges, std::optional<std::size_t> keys)
     }
     steps_.push_back({0, first, 0, 0});
     for (std::size_t step = 0; step < steps_.size(); ++step) {
-        if (keys && step != 0 && !StillToWalk(step, *keys + steps_[step].keys))
+        // Deciding counts no keys: a place walked from is walked from.
+        if (keys && step != 0 && !StillToWalk(step, stride_ == Stride::Walk ? *keys + steps_[step].keys : 0))
             continue;
         LoadDense(&stepBoards_[step * words_]);
         const Game::TurnSnapshot before = rules_.Snapshot();
@@ -985,8 +986,8 @@ SolveOutcome Search::RunWalks()
     // skipped. Deciding: one queue, fewest uninstalled first.
     std::vector<std::vector<std::uint32_t>> byKeys(1);
     std::priority_queue<Open> open;
+    CostOf(0) = 0;
     if (counting) {
-        CostOf(0) = 0;
         byKeys[0].push_back(0);
     } else {
         open.push({Uninstalled(loaded_.data()), 0});
@@ -1013,6 +1014,8 @@ SolveOutcome Search::RunWalks()
             } else {
                 state = open.top().state;
                 open.pop();
+                if ((CostOf(state) & Walked) != 0)
+                    continue; // walked from another's walk
             }
             if ((outcome.expanded & 255) == 0) {
                 if (!MayGoOn())
@@ -1022,12 +1025,9 @@ SolveOutcome Search::RunWalks()
             }
             ++outcome.expanded;
             LoadState(state);
-            if (counting) {
-                CostOf(state) |= Walked;
-                Walk(true, keys);
-            } else {
-                Walk(true);
-            }
+            // Deciding counts no keys: every walk is at none.
+            CostOf(state) |= Walked;
+            Walk(true, counting ? keys : 0);
             outcome.lost += lostOnWalk_;
             if (win_) {
                 if (!counting)
@@ -1069,8 +1069,8 @@ SolveOutcome Search::RunWalks()
                 if (found == Found::Old && (!counting || (CostOf(child) & ~Walked) <= cost))
                     continue;
                 Link(child, state, change.move);
+                CostOf(child) = static_cast<std::uint16_t>(counting ? cost : 0);
                 if (counting) {
-                    CostOf(child) = static_cast<std::uint16_t>(cost);
                     if (byKeys.size() <= cost)
                         byKeys.resize(cost + 1);
                     byKeys[cost].push_back(child);
