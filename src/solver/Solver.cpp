@@ -18,6 +18,7 @@
 #endif
 
 #include "solver/SearchGame.h"
+#include "solver/WalkSteps.h"
 
 namespace kelvory {
 
@@ -169,7 +170,6 @@ public:
         keyBytes_ = sparse_ ? sparseEntries_ * 2 : (cells_.size() + 2) / 2;
         keyWords_.assign(storedWords_, 0);
         stateLimit_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(limits.maxStates, MostStates));
-        reached_.assign(BoardCells * 2, 0);
         // Nothing watches this board: its cells change without telling anyone
         // but the rules' own recorder.
         game_.State().BoardLoading = true;
@@ -358,12 +358,6 @@ private:
     // with him), breadth first, so that each is reached by the fewest keys.
     // With changes, also every key that changes something else, pressed
     // from each of those places, and the first that wins.
-    struct WalkStep {
-        std::uint32_t parent; // the step it was reached from
-        std::uint16_t at;     // board index * 2 + facing east
-        std::uint16_t keys;   // from the first step
-        std::uint8_t move;    // the key from its parent step
-    };
     struct Change {
         std::uint32_t step;
         std::uint8_t move;
@@ -382,8 +376,6 @@ private:
     // The key just pressed from the place from moved only him (and what he
     // carries) to at: told from the cells it changed, not the whole board.
     bool OnlyWalked(std::uint16_t from, std::uint16_t& at) const;
-    // The keys of the last walk from its start to the step.
-    std::string StepKeys(std::size_t step) const;
     // The fewest keys from the parent's board to the state's: the walk to
     // where the key that made it was pressed, then that key. The parent's
     // walk is made again; its steps are walked from in the order of the keys
@@ -423,7 +415,7 @@ private:
     // them at once.
     std::vector<std::uint64_t> children_;
 
-    std::vector<WalkStep> steps_;
+    WalkSteps steps_;
     std::vector<std::uint64_t> stepBoards_; // dense, one a step
     // Walking with keys counted: stored form, one a step, and their hashes.
     std::vector<std::uint64_t> stepKeys_;
@@ -437,9 +429,6 @@ private:
     std::vector<std::uint64_t> objects_;
     bool walkCarrying_ = false;
     std::uint64_t carried_ = 0; // the item's nibble
-    // Places reached by the walk whose number is stamp_.
-    std::vector<std::uint32_t> reached_;
-    std::uint32_t stamp_ = 0;
 
     std::vector<Block> blocks_;
     std::uint32_t stateCount_ = 0;
@@ -815,7 +804,7 @@ bool Search::OnlyWalked(std::uint16_t from, std::uint16_t& at) const
     for (const Game::LeanChange& change : rules_.LeanChanges())
         if (!holdsExpected(change.position))
             return false;
-    at = static_cast<std::uint16_t>(index * 2 + (gs.Facing == "w" ? 0 : 1));
+    at = static_cast<std::uint16_t>(WalkSteps::PlaceOf(index, gs.Facing != "w"));
     return true;
 }
 
@@ -846,16 +835,11 @@ bool Search::StillToWalk(std::size_t step, std::size_t keys)
 
 void Search::Walk(bool withChanges, std::optional<std::size_t> keys)
 {
-    steps_.clear();
     stepBoards_.assign(loaded_.begin(), loaded_.end());
     changes_.clear();
     changeBoards_.clear();
     win_.reset();
     lostOnWalk_ = 0;
-    if (++stamp_ == 0) {
-        std::fill(reached_.begin(), reached_.end(), 0);
-        stamp_ = 1;
-    }
     const GameState& gs = game_.State();
     walkCarrying_ = gs.Carrying;
     std::copy(loaded_.begin(), loaded_.end(), objects_.begin());
@@ -864,7 +848,7 @@ void Search::Walk(bool withChanges, std::optional<std::size_t> keys)
     std::uint16_t first = 0;
     if (gs.PlayerRow > 0) {
         const int index = (gs.PlayerRow - 1) * BoardColumns + gs.PlayerCol - 1;
-        first = static_cast<std::uint16_t>(index * 2 + (gs.Facing == "w" ? 0 : 1));
+        first = static_cast<std::uint16_t>(WalkSteps::PlaceOf(index, gs.Facing != "w"));
         if (const int slot = slotOf_[static_cast<std::size_t>(index + 1)]; slot >= 0)
             SetNibble(objects_, static_cast<std::size_t>(slot), 0);
         if (walkCarrying_ && index >= BoardColumns) {
@@ -873,10 +857,9 @@ void Search::Walk(bool withChanges, std::optional<std::size_t> keys)
                 SetNibble(objects_, static_cast<std::size_t>(item), 0);
             }
         }
-        reached_[first] = stamp_;
     }
-    steps_.push_back({0, first, 0, 0});
-    for (std::size_t step = 0; step < steps_.size(); ++step) {
+    steps_.Begin(first);
+    for (std::size_t step = 0; step < steps_.Count(); ++step) {
         // Deciding counts no keys: a place walked from is walked from.
         if (keys && step != 0 && !StillToWalk(step, stride_ == Stride::Walk ? *keys + steps_[step].keys : 0))
             continue;
@@ -894,15 +877,12 @@ void Search::Walk(bool withChanges, std::optional<std::size_t> keys)
                 std::uint16_t at = 0;
                 if (rules_.LeanChanges().empty() && Situation() == situation) {
                     // Nothing changed.
-                } else if (OnlyWalked(steps_[step].at, at)) {
-                    if (reached_[at] != stamp_) {
-                        reached_[at] = stamp_;
-                        steps_.push_back({static_cast<std::uint32_t>(step), at,
-                                          static_cast<std::uint16_t>(steps_[step].keys + 1), static_cast<std::uint8_t>(move)});
+                } else if (OnlyWalked(steps_[step].place, at)) {
+                    if (steps_.Reach(step, at, MoveLetters[move])) {
                         AfterKey(&stepBoards_[step * words_], scratch_);
                         stepBoards_.insert(stepBoards_.end(), scratch_.begin(), scratch_.end());
                         if (keys)
-                            KeepStepKey(steps_.size() - 1);
+                            KeepStepKey(steps_.Count() - 1);
                     }
                 } else if (withChanges) {
                     AfterKey(&stepBoards_[step * words_], scratch_);
@@ -917,15 +897,6 @@ void Search::Walk(bool withChanges, std::optional<std::size_t> keys)
     }
 }
 
-std::string Search::StepKeys(std::size_t step) const
-{
-    std::string keys;
-    for (std::size_t s = step; s != 0; s = steps_[s].parent)
-        keys += MoveLetters[steps_[s].move];
-    std::reverse(keys.begin(), keys.end());
-    return keys;
-}
-
 std::string Search::KeysBetween(std::uint32_t parent, std::uint32_t state)
 {
     LoadState(parent);
@@ -935,7 +906,7 @@ std::string Search::KeysBetween(std::uint32_t parent, std::uint32_t state)
     for (std::size_t c = 0; c < changes_.size(); ++c) {
         if (!EncodeInto(&changeBoards_[c * words_], child.data()) || child != keyWords_)
             continue;
-        return StepKeys(changes_[c].step) + MoveLetters[changes_[c].move];
+        return steps_.KeysTo(changes_[c].step) + MoveLetters[changes_[c].move];
     }
     return {}; // not reached: the state was found on this walk
 }
@@ -944,7 +915,7 @@ std::string Search::WalkPathTo(std::uint32_t state)
 {
     LoadState(state);
     Walk(false);
-    std::string keys = win_ ? StepKeys(win_->step) + MoveLetters[win_->move] : std::string();
+    std::string keys = win_ ? steps_.KeysTo(win_->step) + MoveLetters[win_->move] : std::string();
     for (; state != 0; state = ParentOf(state))
         keys = KeysBetween(ParentOf(state), state) + keys;
     return keys;
