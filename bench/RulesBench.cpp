@@ -220,9 +220,9 @@ void SolveLevel(benchmark::State& state)
     SolveShippedLevel(state, kelvory::Solve);
 }
 
-void SolveLevelByWalks(benchmark::State& state)
+void SolveLevelByKeys(benchmark::State& state)
 {
-    SolveShippedLevel(state, kelvory::SolveByWalks);
+    SolveShippedLevel(state, kelvory::SolveByKeys);
 }
 // Registered in main for every level of the shipped folder.
 
@@ -419,7 +419,7 @@ int main(int argc, char** argv)
         if (!std::filesystem::exists(std::filesystem::path(KELVORY_PROGRAM_DIR) / "RivuRavu01" / name))
             break;
         benchmark::RegisterBenchmark("SolveLevel", SolveLevel)->Arg(number)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("SolveLevelByWalks", SolveLevelByWalks)->Arg(number)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("SolveLevelByKeys", SolveLevelByKeys)->Arg(number)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("DecideLevel", DecideLevel)->Arg(number)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("WalkMapOfLevel", WalkMapOfLevel)->Arg(number)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("FirstHint", FirstHint)

@@ -92,7 +92,7 @@ def measure(cli, texts, folder):
             shutil.copyfile(rec, lev[:-4] + ".rec")
     if not sources:
         return [], problems
-    code, out, err = run(cli, "verify", folder, "--optimal", "--json")
+    code, out, err = run(cli, "verify", folder, "--optimal", "--json", "--search", "keys")
     levels = []
     for line in out.splitlines():
         level = json.loads(line)

@@ -25,7 +25,7 @@ namespace {
 
 const char* const SolveUsage =
     "usage: kelvory-cli solve FILE [--answer TEXT]... [--max-states N] [--seconds S]\n"
-    "                         [--max-memory MB] [--rec OUT]\n";
+    "                         [--max-memory MB] [--search walks|keys] [--rec OUT]\n";
 
 int UsageError(const std::string& problem)
 {
@@ -52,6 +52,19 @@ bool ParseStateLimit(const std::string& text, std::uint64_t& limit)
     if (!ParseCount(text, value, true) || value > 4e9)
         return false;
     limit = static_cast<std::uint64_t>(value);
+    return true;
+}
+
+const char* const SearchProblem = "--search takes walks or keys";
+
+bool ParseSearch(const std::string& text, SearchFunction& search)
+{
+    if (text == "walks")
+        search = Solve;
+    else if (text == "keys")
+        search = SolveByKeys;
+    else
+        return false;
     return true;
 }
 
@@ -85,10 +98,11 @@ int RunSolve(int argc, char** argv)
     std::string recordTo;
     SolveLimits limits;
     limits.maxBytes = DefaultMaxMemory();
+    SearchFunction search = Solve;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool takesValue = arg == "--answer" || arg == "--max-states" || arg == "--seconds" ||
-                                arg == "--max-memory" || arg == "--rec";
+                                arg == "--max-memory" || arg == "--search" || arg == "--rec";
         if (takesValue && i + 1 >= argc)
             return UsageError(arg + " needs a value");
         if (arg == "--answer") {
@@ -106,6 +120,9 @@ int RunSolve(int argc, char** argv)
             if (!ParseCount(argv[++i], megabytes, true) || megabytes > 1e9)
                 return UsageError("--max-memory takes a whole number of megabytes from 1 to 1000000000");
             limits.maxBytes = static_cast<std::uint64_t>(megabytes) << 20;
+        } else if (arg == "--search") {
+            if (!ParseSearch(argv[++i], search))
+                return UsageError(SearchProblem);
         } else if (arg == "--rec") {
             recordTo = argv[++i];
         } else if (!arg.empty() && arg[0] == '-') {
@@ -129,7 +146,7 @@ int RunSolve(int argc, char** argv)
         return 1;
     }
 
-    const SolveOutcome outcome = Solve(CapturePosition(headless.gs, headless.game.Window()), limits);
+    const SolveOutcome outcome = search(CapturePosition(headless.gs, headless.game.Window()), limits);
     std::cout << "{" << SolveFields(outcome) << "}\n";
     // The game's own recording of the solution, as if the player had won
     // with these keys: playback and verify read it like any other.

@@ -10,7 +10,7 @@
 namespace kelvory::cli {
 
 // kelvory-cli solve FILE [--answer TEXT]... [--max-states N] [--seconds S]
-// [--max-memory MB] [--rec OUT]: argv[1] is "solve".
+// [--max-memory MB] [--search walks|keys] [--rec OUT]: argv[1] is "solve".
 int RunSolve(int argc, char** argv);
 
 // The fields of solve's JSON line, without its braces: result, limit (states,
@@ -26,5 +26,12 @@ std::uint64_t DefaultMaxMemory();
 // The value of --max-states: a whole number from 1 to 4000000000.
 bool ParseStateLimit(const std::string& text, std::uint64_t& limit);
 extern const char* const StateLimitProblem;
+
+// The value of --search: "walks" (Solve, walking folded into the moves, the
+// default) or "keys" (SolveByKeys, every key a step and every position
+// kept, whose "states" is the campaign's figure of positions explored).
+using SearchFunction = SolveOutcome (*)(const Position&, const SolveLimits&);
+bool ParseSearch(const std::string& text, SearchFunction& search);
+extern const char* const SearchProblem;
 
 } // namespace kelvory::cli

@@ -32,7 +32,8 @@ namespace kelvory::cli {
 
 namespace {
 
-const char* const VerifyUsage = "usage: kelvory-cli verify FOLDER [--optimal] [--json] [--max-states N]\n";
+const char* const VerifyUsage =
+    "usage: kelvory-cli verify FOLDER [--optimal] [--json] [--max-states N] [--search walks|keys]\n";
 
 namespace fs = std::filesystem;
 
@@ -41,6 +42,7 @@ struct VerifyOptions {
     bool optimal = false;
     bool json = false;
     SolveLimits limits;
+    SearchFunction search = Solve;
 };
 
 enum class RecordingFound { Missing, Unreadable, Played };
@@ -104,13 +106,13 @@ std::vector<std::string> Problems(const LevelCheck& check)
 
 // The level solved from its start, as it loads, by a game of its own.
 std::optional<SolveOutcome> SolveLevel(const fs::path& folder, const std::string& levelName,
-                                       const SolveLimits& limits)
+                                       const SolveLimits& limits, SearchFunction search)
 {
     HeadlessGame headless(folder, {});
     std::string why;
     if (!headless.Load(levelName, why))
         return std::nullopt;
-    return Solve(CapturePosition(headless.gs, headless.game.Window()), limits);
+    return search(CapturePosition(headless.gs, headless.game.Window()), limits);
 }
 
 LevelCheck CheckLevel(const fs::path& folder, const std::string& levelName, const VerifyOptions& options)
@@ -156,7 +158,7 @@ LevelCheck CheckLevel(const fs::path& folder, const std::string& levelName, cons
     // line still measures the level, so that a new level is solved before
     // it has a recording.
     if (options.optimal && (check.recording == RecordingFound::Played || options.json))
-        check.solve = SolveLevel(folder, levelName, options.limits);
+        check.solve = SolveLevel(folder, levelName, options.limits, options.search);
     return check;
 }
 
@@ -245,6 +247,11 @@ bool ParseOptions(int argc, char** argv, VerifyOptions& options, std::string& pr
         } else if (arg == "--max-states") {
             if (i + 1 >= argc || !ParseStateLimit(argv[++i], options.limits.maxStates)) {
                 problem = StateLimitProblem;
+                return false;
+            }
+        } else if (arg == "--search") {
+            if (i + 1 >= argc || !ParseSearch(argv[++i], options.search)) {
+                problem = SearchProblem;
                 return false;
             }
         } else if (arg.empty() || arg[0] == '-' || !options.folder.empty()) {

@@ -18,6 +18,7 @@
 #endif
 
 #include "solver/SearchGame.h"
+#include "solver/WalkSteps.h"
 
 namespace kelvory {
 
@@ -100,8 +101,9 @@ private:
 // The states live in blocks of a fixed number that never move once made:
 // the store grows by a block at a time and never copies what it holds, so
 // that its growth needs no pause and its memory can be counted before it is
-// asked for. Small enough that the last, partly used block costs little.
-constexpr std::uint32_t BlockStates = 1u << 14;
+// asked for. Small enough that the last, partly used block costs little
+// beside a search of a hundred thousand positions.
+constexpr std::uint32_t BlockStates = 1u << 12;
 // A state's parent and the key from it share one word, the key in the low
 // bits; this bounds the number of states a search can keep.
 constexpr std::uint32_t MoveBits = 3;
@@ -109,6 +111,11 @@ constexpr std::uint32_t MostStates = (1u << (32 - MoveBits)) - 1;
 // A table being grown is filled and refilled this many slots or states at a
 // time between looks at the clock and at cancellation.
 constexpr std::size_t GrowthStep = 1u << 16;
+// With walks, a state's cost is marked once the places he walks to from it
+// have been walked from at no more keys: it was expanded, or another state's
+// walk with the same objects reached it at no more keys (deciding, every
+// cost is none). Costs stay below it.
+constexpr std::uint16_t Walked = 0x8000;
 
 bool IsFixed(char code)
 {
@@ -163,8 +170,6 @@ public:
         keyBytes_ = sparse_ ? sparseEntries_ * 2 : (cells_.size() + 2) / 2;
         keyWords_.assign(storedWords_, 0);
         stateLimit_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(limits.maxStates, MostStates));
-        expected_.assign(words_, 0);
-        reached_.assign(BoardCells * 2, 0);
         // Nothing watches this board: its cells change without telling anyone
         // but the rules' own recorder.
         game_.State().BoardLoading = true;
@@ -253,10 +258,9 @@ private:
         LargeBuffer<std::uint8_t> keys;
         // The parent state above MoveBits, the key from it below.
         LargeBuffer<std::uint32_t> links;
-        // With walks: where he stood and faced when he pressed the key that
-        // made the position (board index * 2 + facing east)...
-        LargeBuffer<std::uint16_t> from;
-        // ...and, counting keys, the fewest keys known to reach it.
+        // Walking and counting keys: the fewest keys known to reach it. Where
+        // he stood when he pressed the key that made it is not kept: the
+        // parent's walk is made again for the solution's keys.
         LargeBuffer<std::uint16_t> cost;
     };
     const std::uint8_t* StateKey(std::uint32_t state) const
@@ -273,21 +277,17 @@ private:
     {
         return static_cast<std::uint8_t>(blocks_[state / BlockStates].links[state % BlockStates] & ((1u << MoveBits) - 1));
     }
-    std::uint16_t FromOf(std::uint32_t state) const { return blocks_[state / BlockStates].from[state % BlockStates]; }
     std::uint16_t& CostOf(std::uint32_t state) { return blocks_[state / BlockStates].cost[state % BlockStates]; }
-    void Link(std::uint32_t state, std::uint32_t parent, std::uint8_t move, std::uint16_t from = 0)
+    void Link(std::uint32_t state, std::uint32_t parent, std::uint8_t move)
     {
-        Block& block = blocks_[state / BlockStates];
-        block.links[state % BlockStates] = (parent << MoveBits) | move;
-        if (stride_ != Stride::Key)
-            block.from[state % BlockStates] = from;
+        blocks_[state / BlockStates].links[state % BlockStates] = (parent << MoveBits) | move;
     }
     // The working form (a nibble for every changeable cell) to the stored
     // form and back. False when the sparse form has no room left.
-    bool EncodeInto(const std::vector<std::uint64_t>& dense, std::uint64_t* stored) const;
+    bool EncodeInto(const std::uint64_t* dense, std::uint64_t* stored) const;
     bool Encode(const std::vector<std::uint64_t>& dense, std::vector<std::uint64_t>& stored) const
     {
-        return EncodeInto(dense, stored.data());
+        return EncodeInto(dense.data(), stored.data());
     }
     void Decode(const std::uint64_t* stored, std::vector<std::uint64_t>& dense) const;
 
@@ -303,6 +303,14 @@ private:
     // limit is reached or the search was cancelled meanwhile (stop_ says
     // which); otherwise state is the one found or added.
     enum class Found { Stop, Old, New };
+    // Looks a stored state up without adding it.
+    std::optional<std::uint32_t> Find(const std::uint64_t* stored, std::uint64_t hash) const
+    {
+        std::size_t at = 0;
+        return Probe(stored, hash, at);
+    }
+    // The state stored under the key, or the empty slot where it would go.
+    std::optional<std::uint32_t> Probe(const std::uint64_t* stored, std::uint64_t hash, std::size_t& at) const;
     Found Insert(const std::uint64_t* stored, std::uint64_t hash, std::uint32_t& state);
     // The same, a new state linked to its parent; false for Stop.
     bool Insert(std::uint32_t parent, std::uint8_t move, const std::uint64_t* stored, std::uint64_t hash);
@@ -321,8 +329,8 @@ private:
     bool OutOfMemory();
     std::uint64_t BlockBytes() const
     {
-        const std::size_t walkBytes = stride_ == Stride::Walk ? 4 : stride_ == Stride::WalkAnyWin ? 2 : 0;
-        return std::uint64_t{BlockStates} * (KeyBytes() + sizeof(std::uint32_t) + walkBytes);
+        const std::size_t costBytes = stride_ != Stride::Key ? sizeof(std::uint16_t) : 0;
+        return std::uint64_t{BlockStates} * (KeyBytes() + sizeof(std::uint32_t) + costBytes);
     }
     // Where a hash's probe starts: its high half scaled to the table.
     std::size_t HomeOf(std::uint64_t hash) const
@@ -350,25 +358,34 @@ private:
     // with him), breadth first, so that each is reached by the fewest keys.
     // With changes, also every key that changes something else, pressed
     // from each of those places, and the first that wins.
-    struct WalkStep {
-        std::uint32_t parent; // the step it was reached from
-        std::uint16_t at;     // board index * 2 + facing east
-        std::uint16_t keys;   // from the first step
-        std::uint8_t move;    // the key from its parent step
-    };
     struct Change {
         std::uint32_t step;
         std::uint8_t move;
     };
-    void Walk(bool withChanges);
-    // The key just pressed moved only him (and what he carries).
-    bool OnlyWalked(const std::vector<std::uint64_t>& after, std::uint16_t& at);
-    // The keys of the walk from the state's board to where he stood.
-    std::string WalkKeys(std::uint32_t state, std::uint16_t at);
+    // keys: those of the state walked from (none when deciding); a place
+    // already walked from at no more keys is then not walked from again.
+    void Walk(bool withChanges, std::optional<std::size_t> keys = std::nullopt);
+    // Whether the keys at a place the walk reached (board: the state he
+    // stands in there) are still to be pressed: not when a state stored for
+    // it was walked from at no more keys. A stored state that this walk
+    // reaches at no more keys than it took is walked from here and marked so.
+    bool StillToWalk(std::size_t step, std::size_t keys);
+    // A step's stored key and its hash, made when the step is found so that
+    // the table's memory is fetched by the time the step is walked from.
+    void KeepStepKey(std::size_t step);
+    // The key just pressed from the place from moved only him (and what he
+    // carries) to at: told from the cells it changed, not the whole board.
+    bool OnlyWalked(std::uint16_t from, std::uint16_t& at) const;
+    // The fewest keys from the parent's board to the state's: the walk to
+    // where the key that made it was pressed, then that key. The parent's
+    // walk is made again; its steps are walked from in the order of the keys
+    // that reach them, so the first change that makes the state is reached
+    // by the fewest.
+    std::string KeysBetween(std::uint32_t parent, std::uint32_t state);
     // Copies of Windows and computers not yet installed on a dense board.
     std::uint32_t Uninstalled(const std::uint64_t* dense) const;
     // A shortest solution's keys when the state's walk wins.
-    std::string WalkPathTo(std::uint32_t state, std::uint16_t at, std::uint8_t move);
+    std::string WalkPathTo(std::uint32_t state);
 
     struct Stop {
         SolveResult result = SolveResult::GaveUp;
@@ -398,19 +415,20 @@ private:
     // them at once.
     std::vector<std::uint64_t> children_;
 
-    std::vector<WalkStep> steps_;
+    WalkSteps steps_;
     std::vector<std::uint64_t> stepBoards_; // dense, one a step
+    // Walking with keys counted: stored form, one a step, and their hashes.
+    std::vector<std::uint64_t> stepKeys_;
+    std::vector<std::uint64_t> stepHashes_;
     std::vector<Change> changes_;
     std::vector<std::uint64_t> changeBoards_; // dense, one a change
     std::optional<Change> win_;
+    // Keys pressed on the last walk that lose the level at once.
+    std::uint64_t lostOnWalk_ = 0;
     // The board without him, his item and his situation: what a walk keeps.
     std::vector<std::uint64_t> objects_;
-    std::vector<std::uint64_t> expected_;
     bool walkCarrying_ = false;
     std::uint64_t carried_ = 0; // the item's nibble
-    // Places reached by the walk whose number is stamp_.
-    std::vector<std::uint32_t> reached_;
-    std::uint32_t stamp_ = 0;
 
     std::vector<Block> blocks_;
     std::uint32_t stateCount_ = 0;
@@ -432,10 +450,10 @@ void Search::PutSlot(std::size_t slot, std::uint64_t nibble)
         rules_.PlaceCell(cells_[slot] + 1, NibbleCodes[nibble], NibbleFrozen[nibble]);
 }
 
-bool Search::EncodeInto(const std::vector<std::uint64_t>& dense, std::uint64_t* stored) const
+bool Search::EncodeInto(const std::uint64_t* dense, std::uint64_t* stored) const
 {
     if (!sparse_) {
-        std::copy(dense.begin(), dense.end(), stored);
+        std::copy(dense, dense + words_, stored);
         return true;
     }
     // Entries of 16 bits, slot above nibble, in slot order; unused ones are
@@ -594,19 +612,27 @@ bool Search::Grow()
     return true;
 }
 
-Search::Found Search::Insert(const std::uint64_t* stored, std::uint64_t hash, std::uint32_t& state)
+std::optional<std::uint32_t> Search::Probe(const std::uint64_t* stored, std::uint64_t hash, std::size_t& at) const
 {
     const std::uint32_t tagMask = stateBits_ == 32 ? 0 : ~std::uint32_t{0} << stateBits_;
     const std::uint32_t tag = SlotOf(hash, 0) & tagMask;
     const std::size_t size = table_.Size();
-    std::size_t at = HomeOf(hash);
+    at = HomeOf(hash);
     while (table_[at] != 0) {
         const std::uint32_t slot = table_[at];
-        if ((slot & tagMask) == tag && std::memcmp(StateKey(SlotState(slot)), stored, KeyBytes()) == 0) {
-            state = SlotState(slot);
-            return Found::Old;
-        }
+        if ((slot & tagMask) == tag && std::memcmp(StateKey(SlotState(slot)), stored, KeyBytes()) == 0)
+            return SlotState(slot);
         at = at + 1 == size ? 0 : at + 1;
+    }
+    return std::nullopt;
+}
+
+Search::Found Search::Insert(const std::uint64_t* stored, std::uint64_t hash, std::uint32_t& state)
+{
+    std::size_t at = 0;
+    if (const std::optional<std::uint32_t> old = Probe(stored, hash, at)) {
+        state = *old;
+        return Found::Old;
     }
     if (StateCount() >= stateLimit_) {
         stop_ = {SolveResult::GaveUp, SolveLimit::States};
@@ -618,10 +644,8 @@ Search::Found Search::Insert(const std::uint64_t* stored, std::uint64_t hash, st
             return Found::Stop;
         try {
             Block block{LargeBuffer<std::uint8_t>(std::size_t{BlockStates} * KeyBytes()),
-                        LargeBuffer<std::uint32_t>(BlockStates), {}, {}};
+                        LargeBuffer<std::uint32_t>(BlockStates), {}};
             if (stride_ != Stride::Key)
-                block.from = LargeBuffer<std::uint16_t>(BlockStates);
-            if (stride_ == Stride::Walk)
                 block.cost = LargeBuffer<std::uint16_t>(BlockStates);
             blocks_.push_back(std::move(block));
         } catch (const std::bad_alloc&) {
@@ -725,7 +749,7 @@ SolveOutcome Search::RunKeys()
                 // Lost positions are dead ends and are not kept.
                 AfterKey(loaded_.data(), scratch_);
                 std::uint64_t* child = &children_[static_cast<std::size_t>(childCount) * storedWords_];
-                if (!EncodeInto(scratch_, child)) {
+                if (!EncodeInto(scratch_.data(), child)) {
                     overflowed = true;
                     return Finish(outcome, SolveResult::GaveUp);
                 }
@@ -748,7 +772,7 @@ SolveOutcome Search::RunKeys()
     return Finish(outcome, SolveResult::Unsolvable);
 }
 
-bool Search::OnlyWalked(const std::vector<std::uint64_t>& after, std::uint16_t& at)
+bool Search::OnlyWalked(std::uint16_t from, std::uint16_t& at) const
 {
     const GameState& gs = game_.State();
     if (gs.Carrying != walkCarrying_ || gs.PlayerRow <= 0)
@@ -758,33 +782,64 @@ bool Search::OnlyWalked(const std::vector<std::uint64_t>& after, std::uint16_t& 
     // He stands where nothing else was...
     if (slot < 0 || Nibble(objects_, static_cast<std::size_t>(slot)) != 0)
         return false;
-    std::copy(objects_.begin(), objects_.end(), expected_.begin());
-    SetNibble(expected_, static_cast<std::size_t>(slot), NibbleOf(CodeTechnician, false));
-    if (walkCarrying_) {
-        // ...and so does his item, over him.
-        const int itemSlot = index >= BoardColumns ? slotOf_[static_cast<std::size_t>(index - BoardColumns + 1)] : -1;
-        if (itemSlot < 0 || Nibble(objects_, static_cast<std::size_t>(itemSlot)) != 0)
-            return false;
-        SetNibble(expected_, static_cast<std::size_t>(itemSlot), carried_);
-    }
-    SetNibble(expected_, situationSlot_, Situation());
-    if (expected_ != after)
+    // ...and so does his item, over him.
+    const int itemSlot = walkCarrying_ && index >= BoardColumns ? slotOf_[static_cast<std::size_t>(index - BoardColumns + 1)] : -1;
+    if (walkCarrying_ && (itemSlot < 0 || Nibble(objects_, static_cast<std::size_t>(itemSlot)) != 0))
         return false;
-    at = static_cast<std::uint16_t>(index * 2 + (gs.Facing == "w" ? 0 : 1));
+    // Every cell the key changed holds what the objects, he and his item
+    // there make; where he and his item stood before is among them, unless
+    // they are still there.
+    const auto holdsExpected = [&](int position) {
+        const int changed = slotOf_[static_cast<std::size_t>(position)];
+        if (changed < 0)
+            return true; // walls and shafts never change
+        const std::uint64_t expected = changed == slot       ? NibbleOf(CodeTechnician, false)
+                                       : changed == itemSlot ? carried_
+                                                             : Nibble(objects_, static_cast<std::size_t>(changed));
+        return NibbleOf(game_.CodeAt(position - 1), game_.FrozenAt(position - 1)) == expected;
+    };
+    const int before = from / 2;
+    if (!holdsExpected(before + 1) || (walkCarrying_ && before >= BoardColumns && !holdsExpected(before - BoardColumns + 1)))
+        return false;
+    for (const Game::LeanChange& change : rules_.LeanChanges())
+        if (!holdsExpected(change.position))
+            return false;
+    at = static_cast<std::uint16_t>(WalkSteps::PlaceOf(index, gs.Facing != "w"));
     return true;
 }
 
-void Search::Walk(bool withChanges)
+void Search::KeepStepKey(std::size_t step)
 {
-    steps_.clear();
+    stepKeys_.resize((step + 1) * storedWords_);
+    stepHashes_.resize(step + 1);
+    std::uint64_t* key = &stepKeys_[step * storedWords_];
+    // He walks without changing what is on the board: the sparse form has
+    // room for every step whose start fitted.
+    EncodeInto(&stepBoards_[step * words_], key);
+    stepHashes_[step] = Hash(key, storedWords_);
+    __builtin_prefetch(&table_[HomeOf(stepHashes_[step])]);
+}
+
+bool Search::StillToWalk(std::size_t step, std::size_t keys)
+{
+    const std::optional<std::uint32_t> state = Find(&stepKeys_[step * storedWords_], stepHashes_[step]);
+    if (!state)
+        return true;
+    std::uint16_t& cost = CostOf(*state);
+    if ((cost & Walked) != 0)
+        return (cost & ~Walked) > keys;
+    if (cost >= keys)
+        cost = static_cast<std::uint16_t>(keys | Walked);
+    return true;
+}
+
+void Search::Walk(bool withChanges, std::optional<std::size_t> keys)
+{
     stepBoards_.assign(loaded_.begin(), loaded_.end());
     changes_.clear();
     changeBoards_.clear();
     win_.reset();
-    if (++stamp_ == 0) {
-        std::fill(reached_.begin(), reached_.end(), 0);
-        stamp_ = 1;
-    }
+    lostOnWalk_ = 0;
     const GameState& gs = game_.State();
     walkCarrying_ = gs.Carrying;
     std::copy(loaded_.begin(), loaded_.end(), objects_.begin());
@@ -793,7 +848,7 @@ void Search::Walk(bool withChanges)
     std::uint16_t first = 0;
     if (gs.PlayerRow > 0) {
         const int index = (gs.PlayerRow - 1) * BoardColumns + gs.PlayerCol - 1;
-        first = static_cast<std::uint16_t>(index * 2 + (gs.Facing == "w" ? 0 : 1));
+        first = static_cast<std::uint16_t>(WalkSteps::PlaceOf(index, gs.Facing != "w"));
         if (const int slot = slotOf_[static_cast<std::size_t>(index + 1)]; slot >= 0)
             SetNibble(objects_, static_cast<std::size_t>(slot), 0);
         if (walkCarrying_ && index >= BoardColumns) {
@@ -802,12 +857,15 @@ void Search::Walk(bool withChanges)
                 SetNibble(objects_, static_cast<std::size_t>(item), 0);
             }
         }
-        reached_[first] = stamp_;
     }
-    steps_.push_back({0, first, 0, 0});
-    for (std::size_t step = 0; step < steps_.size(); ++step) {
+    steps_.Begin(first);
+    for (std::size_t step = 0; step < steps_.Count(); ++step) {
+        // Deciding counts no keys: a place walked from is walked from.
+        if (keys && step != 0 && !StillToWalk(step, stride_ == Stride::Walk ? *keys + steps_[step].keys : 0))
+            continue;
         LoadDense(&stepBoards_[step * words_]);
         const Game::TurnSnapshot before = rules_.Snapshot();
+        const std::uint64_t situation = Situation();
         for (int move = 0; move < MoveCount; ++move) {
             game_.Press(MoveLetters[move]);
             const LevelStatus status = rules_.Status();
@@ -816,51 +874,50 @@ void Search::Walk(bool withChanges)
                     win_ = Change{static_cast<std::uint32_t>(step), static_cast<std::uint8_t>(move)};
             } else if (status == LevelStatus::Playing) {
                 // Lost positions are dead ends and are not kept.
-                AfterKey(&stepBoards_[step * words_], scratch_);
                 std::uint16_t at = 0;
-                if (std::equal(scratch_.begin(), scratch_.end(), stepBoards_.begin() + static_cast<std::ptrdiff_t>(step * words_))) {
+                if (rules_.LeanChanges().empty() && Situation() == situation) {
                     // Nothing changed.
-                } else if (OnlyWalked(scratch_, at)) {
-                    if (reached_[at] != stamp_) {
-                        reached_[at] = stamp_;
-                        steps_.push_back({static_cast<std::uint32_t>(step), at,
-                                          static_cast<std::uint16_t>(steps_[step].keys + 1), static_cast<std::uint8_t>(move)});
+                } else if (OnlyWalked(steps_[step].place, at)) {
+                    if (steps_.Reach(step, at, MoveLetters[move])) {
+                        AfterKey(&stepBoards_[step * words_], scratch_);
                         stepBoards_.insert(stepBoards_.end(), scratch_.begin(), scratch_.end());
+                        if (keys)
+                            KeepStepKey(steps_.Count() - 1);
                     }
                 } else if (withChanges) {
+                    AfterKey(&stepBoards_[step * words_], scratch_);
                     changes_.push_back({static_cast<std::uint32_t>(step), static_cast<std::uint8_t>(move)});
                     changeBoards_.insert(changeBoards_.end(), scratch_.begin(), scratch_.end());
                 }
+            } else if (status == LevelStatus::Lost) {
+                ++lostOnWalk_;
             }
             rules_.Restore(before);
         }
     }
 }
 
-std::string Search::WalkKeys(std::uint32_t state, std::uint16_t at)
+std::string Search::KeysBetween(std::uint32_t parent, std::uint32_t state)
+{
+    LoadState(parent);
+    Walk(true);
+    UnpackKey(state);
+    std::vector<std::uint64_t> child(storedWords_);
+    for (std::size_t c = 0; c < changes_.size(); ++c) {
+        if (!EncodeInto(&changeBoards_[c * words_], child.data()) || child != keyWords_)
+            continue;
+        return steps_.KeysTo(changes_[c].step) + MoveLetters[changes_[c].move];
+    }
+    return {}; // not reached: the state was found on this walk
+}
+
+std::string Search::WalkPathTo(std::uint32_t state)
 {
     LoadState(state);
     Walk(false);
-    std::string keys;
-    for (std::size_t step = 0; step < steps_.size(); ++step) {
-        if (steps_[step].at != at)
-            continue;
-        for (std::size_t s = step; s != 0; s = steps_[s].parent)
-            keys += MoveLetters[steps_[s].move];
-        break;
-    }
-    std::reverse(keys.begin(), keys.end());
-    return keys;
-}
-
-std::string Search::WalkPathTo(std::uint32_t state, std::uint16_t at, std::uint8_t move)
-{
-    std::string keys = WalkKeys(state, at) + MoveLetters[move];
-    while (state != 0) {
-        const std::uint32_t parent = ParentOf(state);
-        keys = WalkKeys(parent, FromOf(state)) + MoveLetters[MoveOf(state)] + keys;
-        state = parent;
-    }
+    std::string keys = win_ ? steps_.KeysTo(win_->step) + MoveLetters[win_->move] : std::string();
+    for (; state != 0; state = ParentOf(state))
+        keys = KeysBetween(ParentOf(state), state) + keys;
     return keys;
 }
 
@@ -900,8 +957,8 @@ SolveOutcome Search::RunWalks()
     // skipped. Deciding: one queue, fewest uninstalled first.
     std::vector<std::vector<std::uint32_t>> byKeys(1);
     std::priority_queue<Open> open;
+    CostOf(0) = 0;
     if (counting) {
-        CostOf(0) = 0;
         byKeys[0].push_back(0);
     } else {
         open.push({Uninstalled(loaded_.data()), 0});
@@ -909,8 +966,6 @@ SolveOutcome Search::RunWalks()
     // The fewest keys of a win found so far, and where it was found.
     std::size_t bestWin = SIZE_MAX;
     std::uint32_t winState = 0;
-    std::uint16_t winAt = 0;
-    std::uint8_t winMove = 0;
 
     std::vector<std::uint64_t> hashes;
     std::vector<std::uint32_t> pile;
@@ -930,6 +985,8 @@ SolveOutcome Search::RunWalks()
             } else {
                 state = open.top().state;
                 open.pop();
+                if ((CostOf(state) & Walked) != 0)
+                    continue; // walked from another's walk
             }
             if ((outcome.expanded & 255) == 0) {
                 if (!MayGoOn())
@@ -939,7 +996,10 @@ SolveOutcome Search::RunWalks()
             }
             ++outcome.expanded;
             LoadState(state);
-            Walk(true);
+            // Deciding counts no keys: every walk is at none.
+            CostOf(state) |= Walked;
+            Walk(true, counting ? keys : 0);
+            outcome.lost += lostOnWalk_;
             if (win_) {
                 if (!counting)
                     return Finish(outcome, SolveResult::Solved);
@@ -947,8 +1007,6 @@ SolveOutcome Search::RunWalks()
                 if (cost < bestWin) {
                     bestWin = cost;
                     winState = state;
-                    winAt = steps_[win_->step].at;
-                    winMove = win_->move;
                 }
             }
             // All children first, then their look-ups, so that the table's
@@ -958,10 +1016,8 @@ SolveOutcome Search::RunWalks()
                 children_.resize(count * storedWords_);
             hashes.resize(count);
             for (std::size_t c = 0; c < count; ++c) {
-                const std::uint64_t* board = &changeBoards_[c * words_];
-                std::copy(board, board + words_, scratch_.begin());
                 std::uint64_t* child = &children_[c * storedWords_];
-                if (!EncodeInto(scratch_, child)) {
+                if (!EncodeInto(&changeBoards_[c * words_], child)) {
                     overflowed = true;
                     return Finish(outcome, SolveResult::GaveUp);
                 }
@@ -973,7 +1029,7 @@ SolveOutcome Search::RunWalks()
                 const std::size_t cost = keys + steps_[change.step].keys + 1u;
                 if (counting && cost >= bestWin)
                     continue; // no shorter win through it
-                if (counting && cost > 0xFFFF) {
+                if (counting && cost >= Walked) {
                     stop_ = {SolveResult::GaveUp, SolveLimit::States};
                     return Stopped(outcome);
                 }
@@ -981,11 +1037,11 @@ SolveOutcome Search::RunWalks()
                 const Found found = Insert(&children_[c * storedWords_], hashes[c], child);
                 if (found == Found::Stop)
                     return Stopped(outcome);
-                if (found == Found::Old && (!counting || CostOf(child) <= cost))
+                if (found == Found::Old && (!counting || (CostOf(child) & ~Walked) <= cost))
                     continue;
-                Link(child, state, change.move, steps_[change.step].at);
+                Link(child, state, change.move);
+                CostOf(child) = static_cast<std::uint16_t>(counting ? cost : 0);
                 if (counting) {
-                    CostOf(child) = static_cast<std::uint16_t>(cost);
                     if (byKeys.size() <= cost)
                         byKeys.resize(cost + 1);
                     byKeys[cost].push_back(child);
@@ -997,7 +1053,7 @@ SolveOutcome Search::RunWalks()
     }
     if (bestWin == SIZE_MAX)
         return Finish(outcome, SolveResult::Unsolvable);
-    outcome.keys = WalkPathTo(winState, winAt, winMove);
+    outcome.keys = WalkPathTo(winState);
     return Finish(outcome, SolveResult::Solved);
 }
 
@@ -1049,12 +1105,12 @@ SolveOutcome Solved(const Position& start, const SolveLimits& limits, Stride str
 
 SolveOutcome Solve(const Position& start, const SolveLimits& limits)
 {
-    return Solved(start, limits, Stride::Key);
+    return Solved(start, limits, Stride::Walk);
 }
 
-SolveOutcome SolveByWalks(const Position& start, const SolveLimits& limits)
+SolveOutcome SolveByKeys(const Position& start, const SolveLimits& limits)
 {
-    return Solved(start, limits, Stride::Walk);
+    return Solved(start, limits, Stride::Key);
 }
 
 SolveOutcome CanBeWon(const Position& start, const SolveLimits& limits)

@@ -58,20 +58,21 @@ struct SolveOutcome {
     std::uint64_t keyBytes = 0;
 };
 
-// A shortest solution by a breadth-first search: every key a step, every
-// position kept.
+// A shortest solution, walking folded into the moves: from a position,
+// every place the technician walks, climbs, falls and rides to without
+// changing anything else is found at once, and only the positions a key
+// reaches from there that change something besides him are kept ("states"
+// counts those). Positions are expanded in the order of the keys that reach
+// them, a walk counting its keys, so the solution is as short in keys as
+// SolveByKeys finds it, in several times fewer positions kept.
 SolveOutcome Solve(const Position& start, const SolveLimits& limits = {});
 
-// Walking folded into the moves: from a position, every place the
-// technician walks, climbs, falls and rides to without changing anything
-// else is found at once, and only the positions a key reaches from there
-// that change something besides him are kept ("states" counts those).
-//
-// A shortest solution, as Solve finds it, expanding positions in the order
-// of the keys that reach them, a walk counting its keys. It keeps several
-// times fewer positions than Solve but walks the same places again from
-// each, which costs more time than it saves on the shipped levels.
-SolveOutcome SolveByWalks(const Position& start, const SolveLimits& limits = {});
+// A shortest solution by a breadth-first search over single keys: every key
+// a step, every position kept ("states" counts every distinct position).
+// The plain search the others are held to, and the figure of how much a
+// level makes a search explore.
+SolveOutcome SolveByKeys(const Position& start, const SolveLimits& limits = {});
+
 // Whether the level can still be completed: Solved (with no keys) or
 // Unsolvable, unless a limit came first. Counting no keys, it tries the
 // positions with the most installed first, so a win is usually found long

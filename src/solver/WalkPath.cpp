@@ -13,8 +13,6 @@ namespace kelvory {
 
 namespace {
 
-constexpr int Unreached = -2;
-constexpr int Root = -1;
 constexpr char WalkKeys[] = {'e', 'w', 'n', 's'};
 
 CellPosition CellOf(int index)
@@ -31,7 +29,6 @@ int IndexOf(int row, int column)
 
 WalkMap::WalkMap(const Position& from) : from_(from)
 {
-    parent_.fill(Unreached);
     unsafe_.fill(WalkBlock::NoWay);
     const auto found = std::find(from_.codes.begin(), from_.codes.end(), CodeTechnician);
     if (found == from_.codes.end())
@@ -126,24 +123,22 @@ void WalkMap::Search()
     // First every state a safe way reaches. Then, for the message only, the
     // ways on from the first unsafe move, as if it had changed nothing: the
     // cells they reach tell the reason of that move.
-    const int root = StateOf(start_, from_.facingEast);
-    parent_[static_cast<std::size_t>(root)] = Root;
-    std::deque<int> safe{root};
+    steps_.Begin(StateOf(start_, from_.facingEast));
     std::deque<std::pair<int, WalkBlock>> unsafe;
     std::array<bool, BoardCells * 2> seenUnsafe{};
     const auto note = [&](int next, WalkBlock why) {
         const int at = next / 2;
-        const bool reached = parent_[static_cast<std::size_t>(StateOf(at, false))] != Unreached ||
-                             parent_[static_cast<std::size_t>(StateOf(at, true))] != Unreached;
         // Carried into the top row, the item would have no cell.
-        if (seenUnsafe[static_cast<std::size_t>(next)] || reached || (carrying && at < BoardColumns))
+        if (seenUnsafe[static_cast<std::size_t>(next)] || Reached(at) || (carrying && at < BoardColumns))
             return;
         seenUnsafe[static_cast<std::size_t>(next)] = true;
         if (unsafe_[static_cast<std::size_t>(at)] == WalkBlock::NoWay)
             unsafe_[static_cast<std::size_t>(at)] = why;
         unsafe.emplace_back(next, why);
     };
-    const auto expand = [&](int state, WalkBlock inherited) {
+    // A state's keys: a safe way's, from its step, or the ways on from an
+    // unsafe move's.
+    const auto expand = [&](int state, std::size_t step, WalkBlock inherited) {
         place(state / 2, state % 2 == 1);
         const Game::TurnSnapshot before = rules.Snapshot();
         for (const char key : WalkKeys) {
@@ -156,29 +151,28 @@ void WalkMap::Search()
                     note(next, inherited);
                 else if (why != WalkBlock::None)
                     note(next, why);
-                else if (parent_[static_cast<std::size_t>(next)] == Unreached) {
-                    parent_[static_cast<std::size_t>(next)] = state;
-                    key_[static_cast<std::size_t>(next)] = key;
-                    safe.push_back(next);
-                }
+                else
+                    steps_.Reach(step, next, key);
             }
             rules.Restore(before);
         }
     };
-    while (!safe.empty()) {
-        expand(safe.front(), WalkBlock::None);
-        safe.pop_front();
-    }
+    for (std::size_t step = 0; step < steps_.Count(); ++step)
+        expand(steps_[step].place, step, WalkBlock::None);
     // A cell reached safely after all is no longer told as unsafe.
     for (int index = 0; index < BoardCells; ++index)
-        if (parent_[static_cast<std::size_t>(StateOf(index, false))] != Unreached ||
-            parent_[static_cast<std::size_t>(StateOf(index, true))] != Unreached)
+        if (Reached(index))
             unsafe_[static_cast<std::size_t>(index)] = WalkBlock::NoWay;
     while (!unsafe.empty()) {
         const auto [state, why] = unsafe.front();
         unsafe.pop_front();
-        expand(state, why);
+        expand(state, 0, why);
     }
+}
+
+bool WalkMap::Reached(int index) const
+{
+    return steps_.StepAt(StateOf(index, false)) || steps_.StepAt(StateOf(index, true));
 }
 
 WalkPlan WalkMap::PickUpOrDrop(int row, int column) const
@@ -226,21 +220,13 @@ WalkPlan WalkMap::To(int row, int column) const
 
     const int index = IndexOf(row, column);
     // The fewer keys of the two ways he may face on arrival.
-    int best = Unreached;
-    std::size_t bestLength = 0;
+    std::optional<std::size_t> best;
     for (const bool east : {false, true}) {
-        int state = StateOf(index, east);
-        if (parent_[static_cast<std::size_t>(state)] == Unreached)
-            continue;
-        std::size_t length = 0;
-        for (int s = state; parent_[static_cast<std::size_t>(s)] != Root; s = parent_[static_cast<std::size_t>(s)])
-            ++length;
-        if (best == Unreached || length < bestLength) {
-            best = state;
-            bestLength = length;
-        }
+        const std::optional<std::size_t> step = steps_.StepAt(StateOf(index, east));
+        if (step && (!best || steps_[*step].keys < steps_[*best].keys))
+            best = step;
     }
-    if (best == Unreached) {
+    if (!best) {
         // A gate is told as a gate, not as a cell that is not open.
         plan.block = unsafe_[static_cast<std::size_t>(index)];
         if (plan.block == WalkBlock::NoWay && from_.codes[static_cast<std::size_t>(index)] != CodeOpenSpace)
@@ -248,14 +234,13 @@ WalkPlan WalkMap::To(int row, int column) const
         return plan;
     }
     plan.block = WalkBlock::None;
-    for (int s = best; parent_[static_cast<std::size_t>(s)] != Root; s = parent_[static_cast<std::size_t>(s)]) {
-        plan.keys += key_[static_cast<std::size_t>(s)];
+    plan.keys = steps_.KeysTo(*best);
+    for (std::size_t s = *best; s != 0; s = steps_[s].parent) {
         // A turn on the spot passes through no new cell.
-        const CellPosition cell = CellOf(s / 2);
-        if (s / 2 != start_ && (plan.cells.empty() || !(plan.cells.back() == cell)))
+        const CellPosition cell = CellOf(steps_[s].place / 2);
+        if (steps_[s].place / 2 != start_ && (plan.cells.empty() || !(plan.cells.back() == cell)))
             plan.cells.push_back(cell);
     }
-    std::reverse(plan.keys.begin(), plan.keys.end());
     std::reverse(plan.cells.begin(), plan.cells.end());
     return plan;
 }

@@ -15,6 +15,7 @@
 #include "board/Cell.h"
 #include "game/Game.h"
 #include "solver/Position.h"
+#include "solver/WalkSteps.h"
 
 namespace kelvory {
 
@@ -55,14 +56,16 @@ public:
 private:
     // A state: the technician's cell (0-based board index) and whether he
     // faces east.
-    static int StateOf(int index, bool east) { return index * 2 + (east ? 1 : 0); }
+    static int StateOf(int index, bool east) { return WalkSteps::PlaceOf(index, east); }
     WalkPlan PickUpOrDrop(int row, int column) const;
     void Search();
+    // Whether a safe way reaches the cell, facing either way.
+    bool Reached(int index) const;
 
     Position from_;
     int start_ = -1; // the technician's cell, -1 without one
-    std::array<int, BoardCells * 2> parent_{};
-    std::array<char, BoardCells * 2> key_{};
+    // The states safe ways reach, breadth first; none before a walk.
+    WalkSteps steps_;
     // For a cell no safe way reaches: why the nearest way that ends there
     // is not safe.
     std::array<WalkBlock, BoardCells> unsafe_{};

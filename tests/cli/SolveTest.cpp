@@ -119,6 +119,27 @@ TEST(CliSolve, CountsMovesAsPlayShowsThemOnEveryShippedLevel)
     EXPECT_GT(turning, 0) << "some shipped solution turns on the spot";
 }
 
+// The two searches agree on the shortest length, and both solutions win
+// when played; walking folded in (the default) keeps fewer positions than
+// the search that keeps every position a key reaches.
+TEST(CliSolve, BothSearchesFindTheSameShortestLength)
+{
+    TempFolder scratch;
+    const fs::path file = fs::path(KELVORY_PROGRAM_DIR) / "RivuRavu01" / "Kvry0002.lev";
+    std::vector<std::string> lines;
+    for (const char* search : {"", " --search walks", " --search keys"}) {
+        const CliResult solved = RunCli("solve " + Quoted(file) + search, scratch);
+        ASSERT_EQ(solved.status, 0) << search << solved.out << solved.err;
+        const CliResult played = RunCli("play " + Quoted(file) + " --keys " + Field(solved.out, "keys"), scratch);
+        EXPECT_NE(played.out.find(R"("levelState":2)"), std::string::npos) << search << played.out;
+        lines.push_back(solved.out);
+    }
+    EXPECT_EQ(Field(lines[0], "keys"), Field(lines[1], "keys")) << "walks is the default";
+    EXPECT_EQ(Field(lines[0], "states"), Field(lines[1], "states"));
+    EXPECT_EQ(Field(lines[1], "length"), Field(lines[2], "length"));
+    EXPECT_LT(std::stoull(Field(lines[1], "states")), std::stoull(Field(lines[2], "states")));
+}
+
 // --rec writes the solution as the game writes a recording: verify plays
 // it back; nothing is written without a solution or where no file can be.
 TEST(CliSolve, WritesTheSolutionAsARecordingThatVerifyPlaysBack)
@@ -181,6 +202,9 @@ const ExitCase ExitCases[] = {
     {"UnknownOption", FourKeys, {}, " --fast", 2, ""},
     {"BadStateLimit", FourKeys, {}, " --max-states lots", 2, ""},
     {"BadSeconds", FourKeys, {}, " --seconds -1", 2, ""},
+    {"StateLimitOfTheKeySearch", FourKeys, {}, " --search keys --max-states 2", 4, "gave-up"},
+    {"UnknownSearch", FourKeys, {}, " --search fast", 2, ""},
+    {"SearchWithoutAName", FourKeys, {}, " --search", 2, ""},
 };
 
 class CliSolveExit : public testing::TestWithParam<ExitCase> {};

@@ -206,12 +206,36 @@ TEST(Verify, ASearchThatGivesUpFailsTheLevel)
                                "checked 1 level(s): 1 solved by the recording, 0 failing\n");
 }
 
+// --search picks the search behind --optimal: its figures are those solve
+// prints with the same search.
+TEST(VerifyJson, SolvesWithTheSearchItIsGiven)
+{
+    VerifySession s;
+    for (const char* name : {"Kvry0002.lev", "Kvry0003.lev", "Kvry0004.lev"})
+        std::filesystem::remove(s.File(name));
+    std::vector<std::string> figures;
+    for (const std::string search : {"walks", "keys"}) {
+        const CliResult verified = Verify(s, s.LevelFolder().string(), " --optimal --json --search " + search);
+        EXPECT_EQ(verified.status, 0) << search << verified.out << verified.err;
+        const CliResult solved = RunCli("solve " + Quoted(s.File("Kvry0001.lev")) + " --search " + search, s.folder);
+        ASSERT_EQ(solved.status, 0) << search << solved.err;
+        const std::regex states(R"("states": ([0-9]+))");
+        std::smatch fromVerify, fromSolve;
+        ASSERT_TRUE(std::regex_search(verified.out, fromVerify, states)) << verified.out;
+        ASSERT_TRUE(std::regex_search(solved.out, fromSolve, states)) << solved.out;
+        EXPECT_EQ(fromVerify[1].str(), fromSolve[1].str()) << search;
+        figures.push_back(fromVerify[1].str());
+    }
+    EXPECT_NE(figures[0], figures[1]) << "the searches keep different positions here";
+}
+
 TEST(Verify, UsageErrors)
 {
     VerifySession s;
     const std::string folder = Quoted(s.LevelFolder());
     for (const std::string& arguments : {std::string("verify"), "verify " + folder + " --max-states lots",
                                         "verify " + folder + " --max-states", "verify " + folder + " --fast",
+                                        "verify " + folder + " --optimal --search", "verify " + folder + " --search fast",
                                         "verify " + folder + " " + folder}) {
         const CliResult run = RunCli(arguments, s.folder);
         EXPECT_EQ(run.status, 2) << arguments;

@@ -1028,7 +1028,7 @@ TEST_F(TestPlayTest, CheckReportsNoSolutionAndLimitsReached)
     SolveLimits generous;
     generous.maxStates = 1'000'000;
     generous.seconds = 20;
-    const SolveOutcome none = Solve(start, generous);
+    const SolveOutcome none = SolveByKeys(start, generous);
     ASSERT_EQ(none.result, SolveResult::Unsolvable);
     EXPECT_EQ(SolvableReport(none, generous),
               "No solution: every reachable position was explored (" + std::to_string(none.states) +
@@ -1038,7 +1038,7 @@ TEST_F(TestPlayTest, CheckReportsNoSolutionAndLimitsReached)
     // report says so plainly.
     Paint(1, 13, 16);
     ASSERT_TRUE(editor->EditedLevelForPlay(level));
-    const SolveOutcome lost = Solve(LevelStartPosition(gs, level), generous);
+    const SolveOutcome lost = SolveByKeys(LevelStartPosition(gs, level), generous);
     ASSERT_EQ(lost.result, SolveResult::Unsolvable);
     EXPECT_EQ(SolvableReport(lost, generous),
               "No solution: the level is lost from its start, with copies of Windows but no boxed computer or no "
@@ -1046,7 +1046,7 @@ TEST_F(TestPlayTest, CheckReportsNoSolutionAndLimitsReached)
 
     SolveLimits tight = generous;
     tight.maxStates = 3;
-    const SolveOutcome open = Solve(start, tight);
+    const SolveOutcome open = SolveByKeys(start, tight);
     ASSERT_EQ(open.result, SolveResult::GaveUp);
     EXPECT_EQ(SolvableReport(open, tight).rfind("Not decided within 3 positions (", 0), 0u)
         << SolvableReport(open, tight);

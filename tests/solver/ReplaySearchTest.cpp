@@ -188,7 +188,7 @@ TEST(Solver, AgreesWithABreadthFirstSearchThatReplaysEveryPosition)
         const RandomBoard board = MakeBoard(random);
         Replay replay(board);
         const Position start = replay.Start();
-        const SolveOutcome fast = Solve(start, limits);
+        const SolveOutcome fast = SolveByKeys(start, limits);
         const SolveOutcome plain = BreadthFirst(replay, limits.maxStates);
         std::string where = "board " + std::to_string(number) + ":";
         for (const std::string& row : board.rows)
@@ -201,7 +201,7 @@ TEST(Solver, AgreesWithABreadthFirstSearchThatReplaysEveryPosition)
         // Walking folded in: the same verdict and shortest length, in no
         // more positions kept, and its keys win when the player types them.
         if (fast.result == SolveResult::Solved || fast.result == SolveResult::Unsolvable) {
-            const SolveOutcome walks = SolveByWalks(start);
+            const SolveOutcome walks = Solve(start);
             ASSERT_EQ(SolveResultName(walks.result), std::string(SolveResultName(fast.result))) << where;
             ASSERT_EQ(walks.keys.size(), fast.keys.size()) << where << "\nwalks: " << walks.keys << "\nkeys: " << fast.keys;
             EXPECT_LE(walks.states, fast.states) << where;

@@ -52,7 +52,7 @@ PlayedOut PlayOut(const std::vector<std::string>& rows, const std::vector<Gate>&
 using Search = SolveOutcome (*)(const Position&, const SolveLimits&);
 
 SolveOutcome SolveBoard(const std::vector<std::string>& rows, const std::vector<Gate>& gates = {},
-                        const std::vector<std::string>& answers = {}, Search search = Solve)
+                        const std::vector<std::string>& answers = {}, Search search = SolveByKeys)
 {
     GameSession s;
     StartGame(s, rows, gates);
@@ -166,7 +166,7 @@ TEST_P(SolverBoards, FindTheShortestSolutionOrProveThereIsNone)
     const SolveOutcome decided = SolveBoard(c.rows, c.gates, c.answers, CanBeWon);
     EXPECT_EQ(decided.result, c.result) << "the yes/no check";
     EXPECT_EQ(decided.keys, "") << "the yes/no check gives no solution";
-    const SolveOutcome walks = SolveBoard(c.rows, c.gates, c.answers, SolveByWalks);
+    const SolveOutcome walks = SolveBoard(c.rows, c.gates, c.answers, Solve);
     EXPECT_EQ(walks.result, c.result) << "walking folded in";
     EXPECT_EQ(walks.keys.size(), outcome.keys.size()) << walks.keys;
     if (c.result == SolveResult::Solved) {
@@ -202,24 +202,39 @@ TEST(Solver, CountsTheKeysThatLoseTheLevel)
     EXPECT_EQ(frozen.lost, 0u);
 }
 
-TEST(Solver, StopsAtItsStateLimitAndStartsFromAnyPosition)
+// Each search: a limit below what the level needs (the search by walks
+// needs a kept position besides the start here), or no room at all, not
+// even for the start, is a search given up; from a later position it finds
+// the rest; asked to stop, it stops.
+struct StopCase {
+    const char* name;
+    Search search;
+    std::uint64_t tooFew;
+};
+
+const StopCase StopCases[] = {{"ByKeys", SolveByKeys, 5}, {"ByWalks", Solve, 1}};
+
+class SolverStops : public testing::TestWithParam<StopCase> {};
+
+TEST_P(SolverStops, AtItsStateLimitAndStartsFromAnyPosition)
 {
+    const StopCase& c = GetParam();
     const SolverCase& ride = Cases[8];
     ASSERT_STREQ(ride.name, "ElevatorRide");
     GameSession s;
     StartGame(s, ride.rows);
-    // No room at all, not even for the start, is a search given up too.
-    for (const std::uint64_t limit : {5u, 0u}) {
+    for (const std::uint64_t limit : {c.tooFew, std::uint64_t{0}}) {
         SolveLimits tight;
         tight.maxStates = limit;
-        const SolveOutcome gaveUp = Solve(CapturePosition(s.gs(), s.game.Window()), tight);
+        const SolveOutcome gaveUp = c.search(CapturePosition(s.gs(), s.game.Window()), tight);
         EXPECT_EQ(gaveUp.result, SolveResult::GaveUp) << "limit " << limit;
+        EXPECT_EQ(gaveUp.limit, SolveLimit::States) << "limit " << limit;
         EXPECT_LE(gaveUp.states, limit);
     }
 
     // After the ride and two steps, six keys are left.
     s.Press({Up, Right, Right});
-    const SolveOutcome rest = Solve(CapturePosition(s.gs(), s.game.Window()));
+    const SolveOutcome rest = c.search(CapturePosition(s.gs(), s.game.Window()), {});
     ASSERT_EQ(rest.result, SolveResult::Solved);
     EXPECT_EQ(rest.keys.size(), 6u) << rest.keys;
     EXPECT_EQ(rest.moves, 6);
@@ -227,8 +242,11 @@ TEST(Solver, StopsAtItsStateLimitAndStartsFromAnyPosition)
     std::atomic<bool> cancel{true};
     SolveLimits cancelled;
     cancelled.cancel = &cancel;
-    EXPECT_EQ(Solve(CapturePosition(s.gs(), s.game.Window()), cancelled).result, SolveResult::Cancelled);
+    EXPECT_EQ(c.search(CapturePosition(s.gs(), s.game.Window()), cancelled).result, SolveResult::Cancelled);
 }
+
+INSTANTIATE_TEST_SUITE_P(Solver, SolverStops, testing::ValuesIn(StopCases),
+                         [](const testing::TestParamInfo<StopCase>& param) { return std::string(param.param.name); });
 
 // Every shipped level: walking folded in finds a solution as short as the
 // solver's, one that wins when played, in fewer positions kept; the yes/no
@@ -247,8 +265,11 @@ TEST(Solver, WalksAgreeWithItOnTheShippedLevels)
         GameSession s;
         ASSERT_TRUE(s.StartFile(level.string())) << name;
         const Position start = CapturePosition(s.gs(), s.game.Window());
-        const SolveOutcome walks = SolveByWalks(start);
-        const SolveOutcome keys = Solve(start);
+        // Within the room the command line's solve is given to decide them.
+        SolveLimits room;
+        room.maxStates = 200'000;
+        const SolveOutcome walks = Solve(start, room);
+        const SolveOutcome keys = SolveByKeys(start);
         ASSERT_EQ(walks.result, SolveResult::Solved) << name;
         ASSERT_EQ(keys.result, SolveResult::Solved) << name;
         EXPECT_EQ(walks.keys.size(), keys.keys.size()) << name << "\nwalks: " << walks.keys << "\nkeys: " << keys.keys;
@@ -277,6 +298,7 @@ struct LimitCase {
     double seconds;
     std::uint64_t maxBytes;
     SolveLimit hit;
+    Search search = SolveByKeys;
 };
 
 const LimitCase LimitCases[] = {
@@ -284,6 +306,9 @@ const LimitCase LimitCases[] = {
     {"Seconds", 100'000'000, 0.2, 0, SolveLimit::Seconds},
     {"Memory", 100'000'000, 0, 24u << 20, SolveLimit::Memory},
     {"MemoryBeforeStates", 100'000'000, 0, 3u << 20, SolveLimit::Memory},
+    {"StatesByWalks", 5'000, 0, 0, SolveLimit::States, Solve},
+    {"SecondsByWalks", 100'000'000, 0.2, 0, SolveLimit::Seconds, Solve},
+    {"MemoryByWalks", 100'000'000, 0, 3u << 20, SolveLimit::Memory, Solve},
 };
 
 std::vector<std::string> WideRoom()
@@ -305,7 +330,7 @@ TEST_P(SolverLimits, EachLimitEndsTheSearchAndIsNamed)
     limits.maxStates = limit.maxStates;
     limits.seconds = limit.seconds;
     limits.maxBytes = limit.maxBytes;
-    const SolveOutcome outcome = Solve(CapturePosition(s.gs(), s.game.Window()), limits);
+    const SolveOutcome outcome = limit.search(CapturePosition(s.gs(), s.game.Window()), limits);
     EXPECT_EQ(outcome.result, SolveResult::GaveUp);
     EXPECT_EQ(outcome.limit, limit.hit);
     EXPECT_GT(outcome.states, 0u);
@@ -326,7 +351,7 @@ TEST(Solver, HoldsAPositionInAtMostTwiceItsKey)
     StartGame(s, WideRoom());
     SolveLimits limits;
     limits.maxStates = 1'000'000;
-    const SolveOutcome outcome = Solve(CapturePosition(s.gs(), s.game.Window()), limits);
+    const SolveOutcome outcome = SolveByKeys(CapturePosition(s.gs(), s.game.Window()), limits);
     ASSERT_EQ(outcome.limit, SolveLimit::States);
     ASSERT_GT(outcome.keyBytes, 0u);
     EXPECT_LE(outcome.bytes, 2 * outcome.states * outcome.keyBytes)

@@ -376,7 +376,8 @@ TEST_P(WarningAndNewPosition, TheWarningGoesWithTheNewPositionEvenWhenItsCheckRu
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->lblDeadEnd->isVisible(); }));
 
     window->DeadEndLimits.maxStates = 3;
-    window->ShowMeLimits.maxStates = 3;
+    // Room for the position alone: walking folded in wins here in three.
+    window->ShowMeLimits.maxStates = 1;
     if (c.key == 'l')
         test::WhenModal<frmLevelLoad>([&c](frmLevelLoad& dialog) {
             dialog.lbxFiles->setCurrentRow(c.levelAfter - 1);
