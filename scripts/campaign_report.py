@@ -34,7 +34,8 @@
 The CLI is taken from --cli (default build/bin/kelvory-cli). Level texts are
 packed into a temporary folder, so the script works from the sources alone.
 Every level is measured once, by one run of `kelvory-cli verify --optimal
---json` over that folder: its header, its recording played back and its
+--json --search keys` over that folder (the key-by-key search, whose count of
+positions is the figure of positions explored): its header, its recording played back and its
 shortest solution come from there, and what a solution does from replaying it
 with `kelvory-cli play --trace`. The script reads no level text and writes no
 recording itself.
@@ -575,8 +576,8 @@ def markdown(rows, path, chart_path, pictures_dir=None):
     exact = sum(r["rec"] == r["shortest"] for r in rows)
     out = ["# The RivuRavu01 campaign", "",
            f"{n} levels of our own, numbered 1 to {n}, in four skills. Every number below is measured:",
-           "`kelvory-cli verify --optimal` replays each recording and solves each level from its start",
-           "by a breadth-first search, and `scripts/campaign_report.py report` replays the solver's",
+           "`kelvory-cli verify --optimal --search keys` replays each recording and solves each level from",
+           "its start by a breadth-first search over every key, and `scripts/campaign_report.py report` replays the solver's",
            "shortest solution to count its pick-ups, drops and rides (Ivo riding a shaft, or a carried",
            "diskette riding alone) and to name the rules it sets off.", "",
            "The order is made by concept: `campaign_report.py order` keeps level 1 (the guided tutorial)",
