@@ -116,11 +116,12 @@ def counts(board, chars):
 
 def enter(entered, before, after):
     """Adds the cells Ivo takes up after a key to entered: where he stands,
-    the cell over him while he carries, and on a straight fall the cells he
-    falls through (with his load over them). Rides go up a shaft, which is
-    not open floor space, so they add only where they end."""
+    the cell over him while he carries, and on a fall the cells he falls
+    through (with his load over them), straight down or after a step off a
+    ledge. Rides go up a shaft, which is not open floor space, so they add
+    only where they end."""
     (r0, c0), (r, c) = before["player"], after["player"]
-    rows = range(r0, r + 1) if c == c0 and r > r0 else [r]
+    rows = range(r0, r + 1) if abs(c - c0) <= 1 and r > r0 else [r]
     for row in rows:
         entered.add((row, c))
         if after["carrying"] and row > 1:

@@ -76,6 +76,7 @@ class EnteredCells(unittest.TestCase):
             ("a step with a load", at(5, 3, True), at(5, 4, True), {(5, 4), (4, 4)}),
             ("a straight fall", at(2, 6), at(5, 6), {(2, 6), (3, 6), (4, 6), (5, 6)}),
             ("a fall with a load", at(3, 6, True), at(5, 6, True), {(2, 6), (3, 6), (4, 6), (5, 6)}),
+            ("a step off a ledge", at(2, 6), at(5, 7), {(2, 7), (3, 7), (4, 7), (5, 7)}),
             # Only where a climb or a ride ends: the cells between are not known.
             ("a climb", at(5, 3), at(4, 4), {(4, 4)}),
             ("a ride up", at(9, 2), at(3, 2), {(3, 2)}),
