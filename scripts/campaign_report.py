@@ -590,9 +590,9 @@ def markdown(rows, path, chart_path, pictures_dir=None):
            "comes first. Difficulty is the mean of a level's ranks on the figures below. The skills cut that",
            f"order into four runs of at least {MIN_SKILL} levels where every figure's median rises from one skill",
            "to the next (`order --dry-run` prints the order with the reason for each place).", "",
-           "Most boards were built walled in, before the wall limits (the median board at most 60 % brick,",
-           "none over 85 %): a board over 60 % is listed in `docs/level-walls.tsv` until it is opened up, and",
-           "the skills' medians are taken over the unlisted levels (without the tutorial) until all are.",
+           "The median board is at most 60 % brick and none is over 85 %; a board over 60 % is listed in",
+           "`docs/level-walls.tsv` with the reason it stays that small. The skills' medians are taken over",
+           "every level but the tutorial, which teaches by its messages rather than by a puzzle.",
            "Every recording `KvryNNNN.rec` is a shortest solution" +
            (f" (all {n} exactly as short)." if exact == n else
             f" ({exact} of {n} exactly as short, the others within 10 %)."), ""]
@@ -600,7 +600,7 @@ def markdown(rows, path, chart_path, pictures_dir=None):
         rel = os.path.relpath(os.path.abspath(chart_path), os.path.dirname(os.path.abspath(path)))
         out += [f"![States explored per level, coloured by skill]({rel})", ""]
     for title, group in (("Per-skill medians of all levels:", rows),
-                         ("Per-skill medians of the levels that count (unlisted walls, no tutorial):",
+                         ("Per-skill medians of the levels that count (all but the tutorial):",
                           [r for r in rows if measured(r)])):
         out += [title, ""]
         for k in range(4):
@@ -675,9 +675,9 @@ def figures(solve, c):
 
 
 def measured(r):
-    """Whether a level counts in the skills' medians: not the tutorial, and
-    not a board known to break a wall limit (until it is reworked)."""
-    return r["number"] != 1 and not r["wall_mark"]
+    """Whether a level counts in the skills' medians: every level but the
+    tutorial, whose messages walk the player through it."""
+    return r["number"] != 1
 
 
 def report(args):
