@@ -538,17 +538,15 @@ def wins(cli, lev, keys):
     return code == 0 and bool(lines) and json.loads(lines[-1]).get("levelState", 0) >= 2
 
 
-def lesson_cost(cli, level, edits, folder):
-    """Solves the level again with its lesson taken away. Gives what that costs
-    ("unsolvable" or "N keys") and the problem when the lesson is not needed:
-    the variant must be unsolvable or LESSON_SHARE and LESSON_KEYS longer, and
-    its own shortest solution must not win the real level."""
-    shortest = level["solve"]["length"]
+def solve_variant(cli, level, edits, folder):
+    """The level solved again with its board edited: solve's JSON line, or
+    None and the problem when the variant cannot be made."""
     try:
-        text = without_lesson(open(level["text"], encoding="utf-8").read(), edits)
+        with open(level["text"], encoding="utf-8") as f:
+            text = without_lesson(f.read(), edits)
     except ValueError as e:
         return None, str(e)
-    variant = os.path.join(folder, "lesson-" + os.path.basename(level["text"]))
+    variant = os.path.join(folder, "variant-" + os.path.basename(level["text"]))
     with open(variant, "w", encoding="utf-8") as f:
         f.write(text)
     lev, problem = pack(cli, variant, folder)
@@ -556,7 +554,18 @@ def lesson_cost(cli, level, edits, folder):
         return None, problem
     code, out, err = run(cli, "solve", lev, "--seconds", "120")
     lines = out.strip().splitlines()
-    s = json.loads(lines[-1]) if lines else {"result": err.strip()}
+    return (json.loads(lines[-1]) if lines else {"result": err.strip()}), None
+
+
+def lesson_cost(cli, level, edits, folder):
+    """Solves the level again with its lesson taken away. Gives what that costs
+    ("unsolvable" or "N keys") and the problem when the lesson is not needed:
+    the variant must be unsolvable or LESSON_SHARE and LESSON_KEYS longer, and
+    its own shortest solution must not win the real level."""
+    shortest = level["solve"]["length"]
+    s, problem = solve_variant(cli, level, edits, folder)
+    if problem:
+        return None, problem
     if s["result"] == "unsolvable":
         return "unsolvable", None
     if s["result"] != "solved":
@@ -567,6 +576,33 @@ def lesson_cost(cli, level, edits, folder):
     if wins(cli, level["lev"], s["keys"]):
         return cost, "the shortest solution without its lesson wins the real level too"
     return cost, None
+
+
+# The pieces that must each have a job: every object but the copies of
+# Windows, which are what a level is about.
+PIECES = "efghijm"
+
+
+def idle_pieces(cli, level, idea, folder):
+    """The level's pieces without a job: taken off the board one at a time,
+    the level is still won in as few keys, and the level's idea does not name
+    it (a deliberate trap is named there). Gives the problems."""
+    with open(level["text"], encoding="utf-8") as f:
+        text = f.read().split("\n")
+    top = text.index("board:") + 1
+    problems = []
+    for r, row in enumerate(text[top:top + 15], start=1):
+        for c, code in enumerate(row, start=1):
+            name = NAMES.get(code, "")
+            if code not in PIECES or name in idea:
+                continue
+            s, problem = solve_variant(cli, level, [(r, c, ".")], folder)
+            if problem:
+                problems.append(f"without the {name} at {r},{c}: {problem}")
+            elif s["result"] == "solved" and s["length"] <= level["solve"]["length"]:
+                problems.append(f"the {name} at {r},{c} has no job: without it the level is won in "
+                                f"{s['length']} keys, and the idea names no {name}")
+    return problems
 
 
 def markdown(rows, path, chart_path, pictures_dir=None):
@@ -659,7 +695,8 @@ def markdown(rows, path, chart_path, pictures_dir=None):
             "regenerates this page, the chart and the pictures from a build (`build/bin/kelvory-cli`), and fails when a",
             "recording is more than 10 % over the shortest length, a title repeats, the numbering has a gap,",
             "two boards differ in fewer than 30 of their 300 cells, a level has no idea or concept written down,",
-            "a level can be won about as fast without its lesson, a concept first appears in a level of another",
+            "a level can be won about as fast without its lesson, a piece has no job (without it the level is",
+            "won in as few keys, and the idea does not name it as a trap), a concept first appears in a level of another",
             "concept, beside another new one or without its lesson needed, an unlisted board is over 60 % wall",
             "(or a listed one no longer is), or a skill's medians do not rise above the skill before on every",
             "figure."]
@@ -682,7 +719,7 @@ def measured(r):
 
 def report(args):
     rows = []
-    lessons, marks = read_lessons(), read_wall_marks()
+    lessons, marks, ideas = read_lessons(), read_wall_marks(), read_ideas()
     with tempfile.TemporaryDirectory() as tmp:
         levels, failures = measure(args.cli, level_texts(args.folder or FOLDER), tmp)
         for level in levels:
@@ -710,6 +747,8 @@ def report(args):
                                     "take the mark off its line in docs/level-lessons.tsv")
                 elif pending:
                     print(f"level {n} ({level['title']}) still to be reworked: {problem}")
+            failures += [f"level {n} ({level['title']}): {p}"
+                         for p in idle_pieces(args.cli, level, ideas.get(level["title"], ""), tmp)]
             rows.append({"number": n, "lev": level["lev"], "skill": level["skill"], "title": level["title"],
                          "author": level["author"], "hint": level["hint"],
                          "rec": level["recording"]["length"], "shortest": s["length"],

@@ -5,6 +5,7 @@
 its checks on small tables, and `order` on a folder of three small levels
 measured by the kelvory-cli given as the first argument."""
 import hashlib
+import json
 import importlib.util
 import os
 import subprocess
@@ -251,6 +252,30 @@ class Order(unittest.TestCase):
         run = self.order("--dry-run")
         self.assertNotEqual(run.returncode, 0)
         self.assertIn("concepts.tsv:3: 'elevator' is none of the concepts", run.stderr)
+
+
+
+@unittest.skipUnless(CLI, "needs kelvory-cli")
+class IdlePieces(unittest.TestCase):
+    def test_a_piece_without_a_job_is_one_the_level_is_won_as_fast_without_and_its_idea_does_not_name(self):
+        cases = [
+            ("the diskette that installs", "bb.b.g..ED", "", []),
+            ("a worm far from the work", "bb.b.g..ED........i.", "", ["the worm at 14,19 has no job"]),
+            ("a worm the idea names as a trap", "bb.b.g..ED........i.", "keep the worm away", []),
+            ("a spare computer", "bb.b.g..ED.......e..", "", ["the computer at 14,18 has no job"]),
+        ]
+        for name, bottom, idea, expected in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as tmp:
+                text = os.path.join(tmp, "Kvry0001.txt")
+                with open(text, "w", encoding="utf-8") as f:
+                    f.write(level_text(1, "First Steps", ["", "", "@", "bb", bottom]))
+                lev, problem = report.pack(CLI, text, tmp)
+                self.assertIsNone(problem)
+                code, out, err = report.run(CLI, "solve", lev)
+                level = {"text": text, "solve": json.loads(out)}
+                self.assertEqual(level["solve"]["result"], "solved", out + err)
+                problems = report.idle_pieces(CLI, level, idea, tmp)
+                self.assertEqual([p.split(":")[0] for p in problems], expected, problems)
 
 
 if __name__ == "__main__":
