@@ -578,6 +578,17 @@ def lesson_cost(cli, level, edits, folder):
     return cost, None
 
 
+def changed_at_load(text_path, loaded):
+    """The cells (row, column) where the board the game shows at Moves 0
+    differs from the board the level text designs: something fell, turned or
+    moved while the level loaded."""
+    with open(text_path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    top = lines.index("board:") + 1
+    return [(r, c) for r, (designed, shown) in enumerate(zip(lines[top:top + 15], loaded), start=1)
+            for c, (a, b) in enumerate(zip(designed, shown), start=1) if a != b]
+
+
 # The pieces that must each have a job: every object but the copies of
 # Windows, which are what a level is about.
 PIECES = "efghijm"
@@ -696,7 +707,8 @@ def markdown(rows, path, chart_path, pictures_dir=None):
             "recording is more than 10 % over the shortest length, a title repeats, the numbering has a gap,",
             "two boards differ in fewer than 30 of their 300 cells, a level has no idea or concept written down,",
             "a level can be won about as fast without its lesson, a piece has no job (without it the level is",
-            "won in as few keys, and the idea does not name it as a trap), a concept first appears in a level of another",
+            "won in as few keys, and the idea does not name it as a trap), the board changes as the level loads,",
+            "a concept first appears in a level of another",
             "concept, beside another new one or without its lesson needed, an unlisted board is over 60 % wall",
             "(or a listed one no longer is), or a skill's medians do not rise above the skill before on every",
             "figure."]
@@ -747,6 +759,9 @@ def report(args):
                                     "take the mark off its line in docs/level-lessons.tsv")
                 elif pending:
                     print(f"level {n} ({level['title']}) still to be reworked: {problem}")
+            if changed := changed_at_load(level["text"], c["board"]):
+                failures.append(f"level {n} ({level['title']}): the board changes as it loads, at " +
+                                "; ".join(f"{r},{col}" for r, col in changed))
             failures += [f"level {n} ({level['title']}): {p}"
                          for p in idle_pieces(args.cli, level, ideas.get(level["title"], ""), tmp)]
             rows.append({"number": n, "lev": level["lev"], "skill": level["skill"], "title": level["title"],

@@ -278,5 +278,24 @@ class IdlePieces(unittest.TestCase):
                 self.assertEqual([p.split(":")[0] for p in problems], expected, problems)
 
 
+@unittest.skipUnless(CLI, "needs kelvory-cli")
+class NothingHidden(unittest.TestCase):
+    def test_the_board_at_moves_0_is_the_board_as_designed(self):
+        cases = [
+            ("a level at rest", ["", "", "@", "bb", "bb.b.g..ED"], []),
+            # A diskette in mid-air falls while the level loads.
+            ("an object in mid-air", ["", "......g", "@", "bb", "bb.b....ED"], [(11, 7), (14, 7)]),
+        ]
+        for name, rows, expected in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as tmp:
+                text = os.path.join(tmp, "Kvry0001.txt")
+                with open(text, "w", encoding="utf-8") as f:
+                    f.write(level_text(1, "First Steps", rows))
+                lev, problem = report.pack(CLI, text, tmp)
+                self.assertIsNone(problem)
+                code, out, err = report.run(CLI, "play", lev, "--keys", "", "--trace")
+                loaded = json.loads(next(l for l in out.splitlines() if '"event":"state"' in l))["board"]
+                self.assertEqual(report.changed_at_load(text, loaded), expected)
+
 if __name__ == "__main__":
     unittest.main()
