@@ -708,8 +708,8 @@ def markdown(rows, path, chart_path, pictures_dir=None):
             "two boards differ in fewer than 30 of their 300 cells, a level has no idea or concept written down,",
             "a level can be won about as fast without its lesson, a piece has no job (without it the level is",
             "won in as few keys, and the idea does not name it as a trap), the board changes as the level loads,",
-            "a concept first appears in a level of another",
-            "concept, beside another new one or without its lesson needed, an unlisted board is over 60 % wall",
+            "a concept first appears in a level of another concept, beside another new one or without its",
+            "lesson needed, an unlisted board is over 60 % wall",
             "(or a listed one no longer is), or a skill's medians do not rise above the skill before on every",
             "figure."]
     with open(path, "w", encoding="utf-8") as f:
