@@ -527,12 +527,13 @@ const RuleCase RuleCases[] = {
     {"FalseFloorBreaks", Level({"@...................", "nbbbbbbbbbbbbbbd.e.g"}), {}, "ewwe"},
 };
 
-GameSession& StartedForComparison(GameSession& full, const RuleCase& c)
+// The case's board on the full path and, from the same position, on the lean one.
+void StartBoth(GameSession& full, SearchGame& lean, const RuleCase& c)
 {
     StartGame(full, c.rows, c.gates);
     full.game.StayOnCompletedLevel = true;
     full.gs().PlaybackActive = true; // gates pass as the solver answers them
-    return full;
+    lean.Load(CapturePosition(full.gs(), full.game.Window()));
 }
 
 class LeanPathRules : public testing::TestWithParam<RuleCase> {};
@@ -541,9 +542,8 @@ TEST_P(LeanPathRules, AgreeWithTheFullPathKeyByKey)
 {
     const RuleCase& c = GetParam();
     GameSession full;
-    StartedForComparison(full, c);
     SearchGame lean;
-    lean.Load(CapturePosition(full.gs(), full.game.Window()));
+    StartBoth(full, lean, c);
     ExpectSameGame(lean, full, "at the start");
     for (std::size_t k = 0; k < c.keys.size(); ++k) {
         // A key that changes nothing would test nothing.
@@ -562,9 +562,8 @@ TEST_P(LeanPathRules, CarryTheBoardAcrossASwitchOfPath)
 {
     const RuleCase& c = GetParam();
     GameSession full;
-    StartedForComparison(full, c);
     SearchGame lean;
-    lean.Load(CapturePosition(full.gs(), full.game.Window()));
+    StartBoth(full, lean, c);
     for (std::size_t k = 0; k < c.keys.size(); ++k) {
         // The middle third of the keys on the full path.
         lean.Rules().UseLeanPath(k < c.keys.size() / 3 || k >= 2 * c.keys.size() / 3);
